@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it from the repository root,
+# where it finds its pictures under system/gfx/ and keeps system/highscore.fa.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/install-deps.sh
+falbrik_install_missing
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+
+if [ ! -x build/gui/falbrik ]; then
+  echo "Built the engine; the game window is not part of the build yet."
+  exit 0
+fi
+exec ./build/gui/falbrik
