@@ -1,0 +1,143 @@
+#include "highscore.h"
+
+#include "ganzzahl.h"
+#include "zeilendatei.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// Base of the digit sum and modulus of both reductions of the check digit.
+constexpr int pruefmodul = 10;
+
+constexpr std::size_t plaetze = 10;
+
+enum Feld { punkteFeld = 0, nameFeld = 1, pruefFeld = 2 };
+
+// A field is the text before its closing ";" and is empty when that ";" is missing; whatever
+// follows the third ";" belongs to no field.
+std::string_view feld(std::string_view zeile, Feld nummer) {
+    for (int vorher = nummer;; --vorher) {
+        const std::size_t ende = zeile.find(';');
+        if (ende == std::string_view::npos) {
+            return {};
+        }
+        if (vorher == 0) {
+            return zeile.substr(0, ende);
+        }
+        zeile.remove_prefix(ende + 1);
+    }
+}
+
+bool liegtImBereich(const std::vector<std::string>& zeilen, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < zeilen.size();
+}
+
+// Past the end or for an empty field -1; a field that is no integer throws.
+int zahlfeld(const std::vector<std::string>& zeilen, int i, Feld nummer) {
+    if (!liegtImBereich(zeilen, i)) {
+        return -1;
+    }
+    const std::string_view text = feld(zeilen[static_cast<std::size_t>(i)], nummer);
+    return text.empty() ? -1 : ganzzahl(text);
+}
+
+// A line whose score or check field is no integer counts as a failed check rather than an
+// error, so one hand-edited line cannot lock the player out of the table for good.
+bool bestehtPruefung(std::string_view zeile) {
+    const std::optional<int> punkte = alsGanzzahl(feld(zeile, punkteFeld));
+    const std::string_view pruefText = feld(zeile, pruefFeld);
+    const std::optional<int> pruefziffer = pruefText.empty() ? -1 : alsGanzzahl(pruefText);
+    return punkte && pruefziffer &&
+           Highscore::istGueltig(*punkte, std::string(feld(zeile, nameFeld)), *pruefziffer);
+}
+
+// Sorts a permutation first, so that a conversion error leaves the table as it was.
+void sortieren(std::vector<std::string>& zeilen) {
+    if (zeilen.size() < 2) {
+        return;
+    }
+    std::vector<int> reihenfolge(zeilen.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&zeilen](int i1, int i2) {
+        return Highscore::vergleichePunkte(zeilen, i1, i2) < 0;
+    });
+    std::vector<std::string> sortiert;
+    sortiert.reserve(zeilen.size());
+    for (const int i : reihenfolge) {
+        sortiert.push_back(std::move(zeilen[static_cast<std::size_t>(i)]));
+    }
+    zeilen = std::move(sortiert);
+}
+
+void speichern(const std::vector<std::string>& zeilen) {
+    Zeilendatei(Highscore::dateiName).schreiben(zeilen);
+}
+
+} // namespace
+
+void Highscore::laden() {
+    zeilen_.clear();
+    zeilen_ = Zeilendatei(dateiName).lesen();
+}
+
+void Highscore::pruefenUndSpeichern() {
+    std::erase_if(zeilen_, [](const std::string& zeile) { return !bestehtPruefung(zeile); });
+    speichern(zeilen_);
+}
+
+void Highscore::eintragen(int neuePunkte, const std::string& neuerName) {
+    const int anzahl = static_cast<int>(zeilen_.size());
+    const int letzte = anzahl > 0 ? punkte(anzahl - 1) : 0;
+    if (neuePunkte <= letzte && zeilen_.size() >= plaetze) {
+        return;
+    }
+    if (zeilen_.size() > plaetze - 1) {
+        zeilen_.resize(plaetze - 1);
+    }
+    zeilen_.push_back(std::to_string(neuePunkte) + ';' + neuerName + ';' +
+                      std::to_string(berechnePruefziffer(neuePunkte, neuerName)) + ';');
+    sortieren(zeilen_);
+    speichern(zeilen_);
+}
+
+std::string Highscore::name(int i) const {
+    if (!liegtImBereich(zeilen_, i)) {
+        return "error";
+    }
+    return std::string(feld(zeilen_[static_cast<std::size_t>(i)], nameFeld));
+}
+
+int Highscore::punkte(int i) const {
+    return zahlfeld(zeilen_, i, punkteFeld);
+}
+
+int Highscore::pruefziffer(int i) const {
+    return zahlfeld(zeilen_, i, pruefFeld);
+}
+
+int Highscore::berechnePruefziffer(int punkte, const std::string& name) {
+    int ziffernsumme = 0;
+    for (int rest = punkte; rest > 0; rest /= pruefmodul) {
+        ziffernsumme += rest % pruefmodul;
+    }
+    // Read as a signed byte, so that characters from 128 up give a negative remainder.
+    const int erstesZeichen = name.empty() ? 0 : static_cast<signed char>(name.front());
+    return ziffernsumme % pruefmodul + erstesZeichen % pruefmodul;
+}
+
+bool Highscore::istGueltig(int punkte, const std::string& name, int pruefziffer) {
+    return berechnePruefziffer(punkte, name) == pruefziffer;
+}
+
+int Highscore::vergleichePunkte(const std::vector<std::string>& zeilen, int i1, int i2) {
+    const int punkte1 = ganzzahl(feld(zeilen.at(static_cast<std::size_t>(i1)), punkteFeld));
+    const int punkte2 = ganzzahl(feld(zeilen.at(static_cast<std::size_t>(i2)), punkteFeld));
+    if (punkte1 == punkte2) {
+        return 0;
+    }
+    return punkte1 > punkte2 ? -1 : 1;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The table of the ten best games, kept as the 8-bit lines of "system/highscore.fa"
+// ("score;name;check;"). Every query takes its line apart again; there is no parsed copy.
+// File and conversion errors are thrown as Fehler and not caught here.
+class Highscore {
+public:
+    static constexpr const char* dateiName = "system/highscore.fa";
+
+    void laden();
+    void pruefenUndSpeichern();
+    void eintragen(int punkte, const std::string& name);
+
+    /* i >= 0 */
+    std::string name(int i) const;
+    int punkte(int i) const;
+    int pruefziffer(int i) const;
+
+    static int berechnePruefziffer(int punkte, const std::string& name);
+    static bool istGueltig(int punkte, const std::string& name, int pruefziffer);
+    static int vergleichePunkte(const std::vector<std::string>& zeilen, int i1, int i2);
+
+    const std::vector<std::string>& zeilen() const { return zeilen_; }
+
+private:
+    std::vector<std::string> zeilen_;
+};
