@@ -13,7 +13,9 @@ void Spielfeld::setzeZelle(int x, int y, int code) {
     }
 }
 
-void Spielfeld::leeren() { zellen_.fill(leer); }
+void Spielfeld::leeren() {
+    zellen_.fill(leer);
+}
 
 int Spielfeld::volleReihe() const {
     for (int y = 0; y < hoehe; ++y) {

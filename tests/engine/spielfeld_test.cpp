@@ -1,7 +1,6 @@
 #include "spielfeld.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <random>
+
+// Where the controller gets its chance from; tests hand in a scripted source.
+class Zufallsquelle {
+public:
+    virtual ~Zufallsquelle() = default;
+    /* a non-negative, uniformly distributed integer */
+    virtual unsigned int naechste() = 0;
+};
+
+// The game's own source: a standard generator seeded once from the clock.
+class UhrZufall : public Zufallsquelle {
+public:
+    UhrZufall();
+    unsigned int naechste() override;
+
+private:
+    std::mt19937 generator_;
+};
