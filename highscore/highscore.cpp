@@ -1,11 +1,11 @@
 #include "highscore.h"
 
+#include "eintragszeile.h"
 #include "ganzzahl.h"
 #include "zeilendatei.h"
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -15,44 +15,17 @@ constexpr int pruefmodul = 10;
 
 constexpr std::size_t plaetze = 10;
 
-enum Feld { punkteFeld = 0, nameFeld = 1, pruefFeld = 2 };
-
-// A field is the text before its closing ";" and is empty when that ";" is missing; whatever
-// follows the third ";" belongs to no field.
-std::string_view feld(std::string_view zeile, Feld nummer) {
-    for (int vorher = nummer;; --vorher) {
-        const std::size_t ende = zeile.find(';');
-        if (ende == std::string_view::npos) {
-            return {};
-        }
-        if (vorher == 0) {
-            return zeile.substr(0, ende);
-        }
-        zeile.remove_prefix(ende + 1);
-    }
-}
-
 bool liegtImBereich(const std::vector<std::string>& zeilen, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < zeilen.size();
 }
 
 // Past the end or for an empty field -1; a field that is no integer throws.
-int zahlfeld(const std::vector<std::string>& zeilen, int i, Feld nummer) {
+int zahlfeld(const std::vector<std::string>& zeilen, int i, Feld feld) {
     if (!liegtImBereich(zeilen, i)) {
         return -1;
     }
-    const std::string_view text = feld(zeilen[static_cast<std::size_t>(i)], nummer);
+    const std::string_view text = feldText(zeilen[static_cast<std::size_t>(i)], feld);
     return text.empty() ? -1 : ganzzahl(text);
-}
-
-// A line whose score or check field is no integer counts as a failed check rather than an
-// error, so one hand-edited line cannot lock the player out of the table for good.
-bool bestehtPruefung(std::string_view zeile) {
-    const std::optional<int> punkte = alsGanzzahl(feld(zeile, punkteFeld));
-    const std::string_view pruefText = feld(zeile, pruefFeld);
-    const std::optional<int> pruefziffer = pruefText.empty() ? -1 : alsGanzzahl(pruefText);
-    return punkte && pruefziffer &&
-           Highscore::istGueltig(*punkte, std::string(feld(zeile, nameFeld)), *pruefziffer);
 }
 
 // Sorts a permutation first, so that a conversion error leaves the table as it was.
@@ -108,15 +81,15 @@ std::string Highscore::name(int i) const {
     if (!liegtImBereich(zeilen_, i)) {
         return "error";
     }
-    return std::string(feld(zeilen_[static_cast<std::size_t>(i)], nameFeld));
+    return std::string(feldText(zeilen_[static_cast<std::size_t>(i)], Feld::name));
 }
 
 int Highscore::punkte(int i) const {
-    return zahlfeld(zeilen_, i, punkteFeld);
+    return zahlfeld(zeilen_, i, Feld::punkte);
 }
 
 int Highscore::pruefziffer(int i) const {
-    return zahlfeld(zeilen_, i, pruefFeld);
+    return zahlfeld(zeilen_, i, Feld::pruefziffer);
 }
 
 int Highscore::berechnePruefziffer(int punkte, const std::string& name) {
@@ -134,8 +107,8 @@ bool Highscore::istGueltig(int punkte, const std::string& name, int pruefziffer)
 }
 
 int Highscore::vergleichePunkte(const std::vector<std::string>& zeilen, int i1, int i2) {
-    const int punkte1 = ganzzahl(feld(zeilen.at(static_cast<std::size_t>(i1)), punkteFeld));
-    const int punkte2 = ganzzahl(feld(zeilen.at(static_cast<std::size_t>(i2)), punkteFeld));
+    const int punkte1 = ganzzahl(feldText(zeilen.at(static_cast<std::size_t>(i1)), Feld::punkte));
+    const int punkte2 = ganzzahl(feldText(zeilen.at(static_cast<std::size_t>(i2)), Feld::punkte));
     if (punkte1 == punkte2) {
         return 0;
     }

@@ -1,0 +1,30 @@
+#include "eintragszeile.h"
+
+#include "ganzzahl.h"
+#include "highscore.h"
+
+#include <optional>
+#include <string>
+
+std::string_view feldText(std::string_view zeile, Feld feld) {
+    for (int davor = static_cast<int>(feld);; --davor) {
+        const std::size_t ende = zeile.find(';');
+        if (ende == std::string_view::npos) {
+            return {};
+        }
+        if (davor == 0) {
+            return zeile.substr(0, ende);
+        }
+        zeile.remove_prefix(ende + 1);
+    }
+}
+
+// A score or check field that is no integer fails the check instead of raising the conversion
+// error, so one hand-edited line cannot lock the player out of the table for good.
+bool bestehtPruefung(std::string_view zeile) {
+    const std::optional<int> punkte = alsGanzzahl(feldText(zeile, Feld::punkte));
+    const std::string_view pruefText = feldText(zeile, Feld::pruefziffer);
+    const std::optional<int> pruefziffer = pruefText.empty() ? -1 : alsGanzzahl(pruefText);
+    return punkte && pruefziffer &&
+           Highscore::istGueltig(*punkte, std::string(feldText(zeile, Feld::name)), *pruefziffer);
+}
