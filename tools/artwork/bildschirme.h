@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bildsatz.h"
+
+#include <vector>
+
+// The main screens composed from the pictures at the places the window gives them, with the
+// window's own squares, counters, labels and name box drawn in, for judging the set as the
+// player will see it.
+std::vector<Bild> bildschirme(const Bildsatz& satz);

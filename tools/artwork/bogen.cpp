@@ -1,0 +1,48 @@
+#include "bogen.h"
+
+#include "stil.h"
+#include "zeichnen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int abstand = 16;
+constexpr int beschriftung = 18;
+const QColor grund(0x80, 0x87, 0x91);
+
+// Places every picture left to right and starts a new row when the next one would not fit.
+std::vector<QPoint> verteilen(const std::vector<Bild>& bilder, int breite, int& hoehe) {
+    std::vector<QPoint> orte;
+    QPoint ort(abstand, abstand);
+    int zeilenhoehe = 0;
+    for (const Bild& bild : bilder) {
+        const int platz = std::max(bild.pixel.width(), 90);
+        if (ort.x() > abstand && ort.x() + platz > breite - abstand) {
+            ort = QPoint(abstand, ort.y() + zeilenhoehe + beschriftung + abstand);
+            zeilenhoehe = 0;
+        }
+        orte.push_back(ort);
+        ort.rx() += platz + abstand;
+        zeilenhoehe = std::max(zeilenhoehe, bild.pixel.height());
+    }
+    hoehe = ort.y() + zeilenhoehe + beschriftung + abstand;
+    return orte;
+}
+
+} // namespace
+
+QImage bogen(const std::vector<Bild>& bilder, int breite) {
+    int hoehe = 0;
+    const std::vector<QPoint> orte = verteilen(bilder, breite, hoehe);
+    QImage blatt = zeichnen::leinwand(breite, hoehe, grund);
+    QPainter p(&blatt);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (std::size_t i = 0; i < bilder.size(); ++i) {
+        const QImage& pixel = bilder[i].pixel;
+        p.drawImage(orte[i], pixel);
+        zeichnen::text(p, QRect(orte[i].x(), orte[i].y() + pixel.height() + 2, 360, beschriftung),
+                       Qt::AlignLeft | Qt::AlignTop, bilder[i].name, stil::text(12), Qt::white);
+    }
+    return blatt;
+}

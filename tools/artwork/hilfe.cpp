@@ -1,0 +1,131 @@
+#include "hilfe.h"
+
+#include "stil.h"
+#include "zeichnen.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <vector>
+
+namespace {
+
+enum class Pfeil { oben, unten, links, rechts };
+
+// A keyboard key as a small raised cap; it carries either an arrow or a short label.
+QRectF taste(QPainter& p, QPointF ort, qreal breite) {
+    const QRectF feld(ort, QSizeF(breite, 28));
+    p.setPen(Qt::NoPen);
+    p.setBrush(stil::hellLinie.darker(115));
+    p.drawRoundedRect(feld.translated(0, 2), 5, 5);
+    p.setPen(QPen(stil::hellLinie.darker(110), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(feld.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    return feld;
+}
+
+void pfeilTaste(QPainter& p, QPointF ort, Pfeil richtung) {
+    const QRectF feld = taste(p, ort, 30);
+    const QPointF m = feld.center();
+    QPainterPath pfeil;
+    // Drawn pointing up, then turned.
+    pfeil.moveTo(0, -7);
+    pfeil.lineTo(6, 0);
+    pfeil.lineTo(2, 0);
+    pfeil.lineTo(2, 7);
+    pfeil.lineTo(-2, 7);
+    pfeil.lineTo(-2, 0);
+    pfeil.lineTo(-6, 0);
+    pfeil.closeSubpath();
+    const qreal winkel[] = {0, 180, 270, 90};
+    p.save();
+    p.translate(m);
+    p.rotate(winkel[static_cast<int>(richtung)]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(stil::schriftDunkel);
+    p.drawPath(pfeil);
+    p.restore();
+}
+
+void worttaste(QPainter& p, QPointF ort, const QString& wort) {
+    const qreal breite = wort.size() > 1 ? 38 : 30;
+    const QRectF feld = taste(p, ort, breite);
+    zeichnen::text(p, feld, Qt::AlignCenter, wort, stil::textFett(12), stil::schriftDunkel);
+}
+
+void zeile(QPainter& p, qreal y, const QString& beschreibung) {
+    zeichnen::text(p, QRectF(130, y, 215, 30), Qt::AlignLeft | Qt::AlignVCenter, beschreibung,
+                   stil::text(15), stil::schriftDunkel);
+}
+
+void abschnitt(QPainter& p, qreal y, const QString& titel) {
+    zeichnen::text(p, QRectF(24, y, 300, 22), Qt::AlignLeft | Qt::AlignVCenter, titel,
+                   stil::ueberschrift(14), stil::schriftDunkel);
+    p.fillRect(QRectF(24, y + 24, 313, 1), stil::hellLinie);
+}
+
+void kopf(QPainter& p) {
+    QLinearGradient verlauf(0, 0, 0, 84);
+    verlauf.setColorAt(0, stil::nacht);
+    verlauf.setColorAt(1, stil::tafel);
+    p.fillRect(QRect(0, 0, 361, 84), verlauf);
+    zeichnen::emblem(p, QPointF(24, 22), 10);
+    zeichnen::text(p, QRect(68, 16, 240, 34), Qt::AlignLeft | Qt::AlignVCenter, "Hilfe",
+                   stil::ueberschrift(28), stil::schriftHell);
+    zeichnen::text(p, QRect(69, 48, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   "So spielst du FALBRIK", stil::text(13), stil::schriftGedaempft);
+    zeichnen::farbband(p, QRectF(0, 84, 361, 2));
+}
+
+void tasten(QPainter& p) {
+    abschnitt(p, 100, "Tastatur");
+    qreal y = 134;
+    const qreal schritt = 38;
+    pfeilTaste(p, {24, y}, Pfeil::oben);
+    zeile(p, y, "Stein drehen");
+    y += schritt;
+    pfeilTaste(p, {24, y}, Pfeil::links);
+    pfeilTaste(p, {60, y}, Pfeil::rechts);
+    zeile(p, y, "Stein nach links und rechts");
+    y += schritt;
+    pfeilTaste(p, {24, y}, Pfeil::unten);
+    zeile(p, y, "Stein schneller fallen lassen");
+    y += schritt;
+    worttaste(p, {24, y}, "Esc");
+    zeile(p, y, "Pause und weiter");
+    y += schritt;
+    worttaste(p, {24, y}, "H");
+    worttaste(p, {60, y}, "F1");
+    zeile(p, y, "Hilfe öffnen und schließen");
+}
+
+void punkte(QPainter& p) {
+    abschnitt(p, 330, "Punkte");
+    const std::vector<std::pair<QString, QString>> regeln = {
+        {"Stein abgelegt", "1 Punkt"},
+        {"Volle Reihe", "10 Punkte"},
+        {"Alle 10 Reihen", "Level + 1, schneller"},
+    };
+    qreal y = 362;
+    for (const auto& [was, wieviel] : regeln) {
+        zeichnen::text(p, QRectF(24, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter, was,
+                       stil::text(15), stil::schriftDunkel);
+        zeichnen::text(p, QRectF(130, y, 207, 24), Qt::AlignLeft | Qt::AlignVCenter, wieviel,
+                       stil::textFett(15), stil::schriftDunkel);
+        y += 26;
+    }
+}
+
+} // namespace
+
+QImage hilfe() {
+    QImage bild = zeichnen::leinwand(361, 511, stil::hell);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    kopf(p);
+    tasten(p);
+    punkte(p);
+    p.fillRect(QRect(0, 484, 361, 27), stil::nacht);
+    zeichnen::farbband(p, QRectF(0, 484, 361, 2));
+    return bild;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// The help screen, 361 x 511: the keys and the scoring in German. The back button covers its
+// bottom-left corner and the help button its top-right corner, so both stay plain.
+QImage hilfe();

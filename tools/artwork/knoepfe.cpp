@@ -1,0 +1,108 @@
+#include "knoepfe.h"
+
+#include "stil.h"
+#include "zeichnen.h"
+
+#include <QLinearGradient>
+#include <QMargins>
+
+namespace {
+
+struct Knopf {
+    const char* bauteil; // the picture of the layout that shows the face
+    const char* datei;   // file name under system/gfx/ without "_on" and extension
+    const char* wort;
+    const char* wirt; // the picture behind the button
+    QRect ort;        // the button's place in that picture
+    QMargins rand;    // space between the picture's edge and the drawn button
+    int schriftgroesse;
+};
+
+// The back button's panel is 24 rows high and clips the picture's last row.
+const Knopf knopfListe[] = {
+    {"imgSpielstarten",
+     "menu_spiel_starten",
+     "Spiel starten",
+     "imgMenu",
+     {60, 45, 230, 34},
+     {0, 0, 0, 2},
+     16},
+    {"imgHighscores",
+     "menu_highscores",
+     "Highscores",
+     "imgMenu",
+     {60, 95, 230, 34},
+     {0, 0, 0, 2},
+     16},
+    {"imgCredits", "menu_credits", "Credits", "imgMenu", {60, 145, 230, 34}, {0, 0, 0, 2}, 16},
+    {"imgBeenden", "menu_beenden", "Beenden", "imgMenu", {60, 195, 230, 34}, {0, 0, 0, 2}, 16},
+    {"imgZurueck", "menu_zurueck", "Zurück", "imgMenu", {0, 350, 100, 25}, {8, 1, 8, 4}, 13},
+    {"imgPauseWeiter", "pause_weiter", "Weiter", "imgPause", {0, 60, 190, 34}, {16, 0, 16, 2}, 15},
+    {"imgPauseBeenden",
+     "pause_beenden",
+     "Beenden",
+     "imgPause",
+     {0, 100, 190, 34},
+     {16, 0, 16, 2},
+     15},
+    {"imgHilfeButton", "background_help", "?", "imgBackground", {344, 0, 17, 21}, {1, 1, 1, 1}, 14},
+    {"imgHighscoreSpeichern",
+     "highscore_speichern",
+     "Speichern",
+     "imgHighscore",
+     {185, 113, 115, 23},
+     {3, 0, 14, 2},
+     13},
+};
+
+QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, bool gedrueckt) {
+    QImage bild = grund.copy(knopf.ort).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const QRectF form = QRectF(bild.rect()).marginsRemoved(knopf.rand.toMarginsF());
+    const qreal radius = std::min<qreal>(6, form.height() / 4);
+    const qreal kante = 2; // the raised lower edge, gone when pressed
+    QRectF flaeche = form.adjusted(0, 0, 0, -kante);
+    p.setPen(Qt::NoPen);
+    if (gedrueckt) {
+        flaeche.translate(0, kante);
+        QLinearGradient verlauf(flaeche.topLeft(), flaeche.bottomLeft());
+        verlauf.setColorAt(0, stil::knopfGedruecktOben);
+        verlauf.setColorAt(1, stil::knopfGedruecktUnten);
+        p.setBrush(verlauf);
+        p.drawRoundedRect(flaeche, radius, radius);
+    } else {
+        p.setBrush(stil::knopfKante);
+        p.drawRoundedRect(flaeche.translated(0, kante), radius, radius);
+        QLinearGradient verlauf(flaeche.topLeft(), flaeche.bottomLeft());
+        verlauf.setColorAt(0, stil::knopfOben);
+        verlauf.setColorAt(1, stil::knopfUnten);
+        p.setBrush(verlauf);
+        p.drawRoundedRect(flaeche, radius, radius);
+    }
+    const QFont schrift = std::string_view(knopf.wort) == "?"
+                              ? stil::ueberschrift(knopf.schriftgroesse)
+                              : stil::textFett(knopf.schriftgroesse);
+    zeichnen::text(p, flaeche, Qt::AlignCenter, QString::fromUtf8(knopf.wort), schrift,
+                   gedrueckt ? stil::schriftHell.darker(115) : stil::schriftHell);
+    return bild;
+}
+
+} // namespace
+
+std::vector<Bild> knoepfe(const Bildsatz& hintergruende) {
+    std::vector<Bild> bilder;
+    for (const Knopf& knopf : knopfListe) {
+        const QImage& grund = hintergruende[knopf.wirt];
+        const QString datei = QString::fromLatin1(knopf.datei);
+        const QImage normal = zeichneKnopf(knopf, grund, false);
+        bilder.push_back(
+            {knopf.bauteil, QStringLiteral("gui/bilder/%1.jpg").arg(knopf.bauteil), normal});
+        bilder.push_back({datei, "system/gfx/" + datei + ".jpg", normal});
+        bilder.push_back(
+            {datei + "_on", "system/gfx/" + datei + "_on.jpg", zeichneKnopf(knopf, grund, true)});
+    }
+    return bilder;
+}

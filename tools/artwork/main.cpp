@@ -1,0 +1,116 @@
+// Draws every picture of the game and writes them into the repository; see README, "Artwork".
+#include "bildsatz.h"
+#include "bildschirme.h"
+#include "bogen.h"
+#include "hilfe.h"
+#include "jpeg.h"
+#include "knoepfe.h"
+#include "menue.h"
+#include "spielbild.h"
+#include "steine.h"
+#include "stil.h"
+#include "symbol.h"
+#include "tafeln.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+Bildsatz zeichneAlles() {
+    Bildsatz satz;
+    const auto gespeichert = [&](const char* name, QImage pixel) {
+        satz.hinzu({name, QStringLiteral("gui/bilder/%1.jpg").arg(name), std::move(pixel)});
+    };
+    gespeichert("imgBackground", spielbild());
+    gespeichert("imgPause", pausenTafel());
+    gespeichert("imgMenu", menue());
+    gespeichert("imgEntwickler", entwickler());
+    gespeichert("imgLogo", logo());
+    gespeichert("imgGameover", spielEndeTafel());
+    gespeichert("imgHighscore", eintragTafel());
+    gespeichert("imgHilfe", hilfe());
+    satz.hinzu(knoepfe(satz));
+    satz.hinzu(steine());
+    satz.hinzu(symbole());
+    return satz;
+}
+
+QByteArray kodieren(const Bild& bild) {
+    if (bild.pfad.endsWith(".jpg")) {
+        return jpeg::kodieren(bild.pixel);
+    }
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.pixel.save(&puffer, "PNG")) {
+        throw std::runtime_error("cannot encode " + bild.pfad.toStdString());
+    }
+    return daten;
+}
+
+// Leaves a file alone when it already holds these bytes, so that an unchanged picture does
+// not make the game's resources rebuild.
+void schreiben(const QString& pfad, const QByteArray& daten) {
+    QFile datei(pfad);
+    if (datei.open(QIODevice::ReadOnly) && datei.readAll() == daten) {
+        return;
+    }
+    datei.close();
+    QDir().mkpath(QFileInfo(pfad).path());
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        datei.write(daten) != daten.size() || !datei.flush()) {
+        throw std::runtime_error("cannot write " + pfad.toStdString() + ": " +
+                                 datei.errorString().toStdString());
+    }
+}
+
+// Writes every picture under 'wurzel' and replaces it in the set by what a reader of the
+// file will see, so that the previews show the JPEG as the game decodes it.
+void ablegen(Bildsatz& satz, const QDir& wurzel) {
+    for (Bild& bild : satz.alle()) {
+        const QByteArray daten = kodieren(bild);
+        schreiben(wurzel.filePath(bild.pfad), daten);
+        if (bild.pfad.endsWith(".jpg")) {
+            bild.pixel = jpeg::dekodieren(daten);
+        }
+    }
+}
+
+void vorschauSchreiben(const Bildsatz& satz, const QDir& ordner) {
+    schreiben(ordner.filePath("kontaktbogen.png"),
+              kodieren({"", ".png", bogen(satz.alle(), 1240)}));
+    const std::vector<Bild> schirme = bildschirme(satz);
+    for (const Bild& schirm : schirme) {
+        schreiben(ordner.filePath(schirm.pfad), kodieren(schirm));
+    }
+    schreiben(ordner.filePath("bildschirme.png"), kodieren({"", ".png", bogen(schirme, 1560)}));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <repository root> <preview folder>\n", argv[0]);
+        return 2;
+    }
+    try {
+        stil::schriftenLaden();
+        Bildsatz satz = zeichneAlles();
+        ablegen(satz, QDir(QString::fromLocal8Bit(argv[1])));
+        vorschauSchreiben(satz, QDir(QString::fromLocal8Bit(argv[2])));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artwork: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+
+// The main menu: banner on top, plain backdrop for the buttons, the highscore list and the
+// credits, and the strip along the bottom edge.
+QImage logo();       // 361 x 105
+QImage menue();      // 361 x 379, at y 105 of the window
+QImage entwickler(); // 361 x 27, at y 484

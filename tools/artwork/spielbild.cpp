@@ -1,0 +1,74 @@
+#include "spielbild.h"
+
+#include "stil.h"
+#include "zeichnen.h"
+
+#include <QLinearGradient>
+
+namespace {
+
+// Where the window puts its squares and counters; the boxes are drawn around them.
+constexpr QRect brunnen(10, 0, 250, 500);
+constexpr QRect vorschau(286, 50, 50, 100);
+constexpr int zaehlerRechts = 345;                // right edge of the white counter digits
+constexpr int zaehlerZeilen[3] = {214, 264, 314}; // top of each counter's 13-px line
+const char* const zaehlerNamen[3] = {"LEVEL", "LINES", "SCORE"};
+
+void zeichneBrunnen(QPainter& p) {
+    QLinearGradient verlauf(brunnen.topLeft(), brunnen.bottomLeft());
+    verlauf.setColorAt(0, stil::brunnenOben);
+    verlauf.setColorAt(1, stil::brunnenUnten);
+    p.fillRect(brunnen, verlauf);
+    for (int x = brunnen.left(); x <= brunnen.right() + 1; x += 25) {
+        p.fillRect(QRect(x, 0, 1, brunnen.height()), stil::gitter);
+    }
+    for (int y = 0; y <= brunnen.bottom() + 1; y += 25) {
+        p.fillRect(QRect(brunnen.left(), y, brunnen.width() + 1, 1), stil::gitter);
+    }
+}
+
+void zeichneVorschau(QPainter& p) {
+    const QRect karte(vorschau.left() - 10, 22, vorschau.width() + 20, 138);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(stil::linie);
+    p.setBrush(stil::tafel);
+    p.drawRoundedRect(QRectF(karte).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    zeichnen::text(p, QRect(karte.left(), karte.top() + 4, karte.width(), 20), Qt::AlignCenter,
+                   "NEXT", stil::ueberschrift(12), stil::akzent);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(vorschau.adjusted(-2, -2, 2, 2), stil::kasten);
+}
+
+void zeichneZaehler(QPainter& p) {
+    for (int i = 0; i < 3; ++i) {
+        const int oben = zaehlerZeilen[i];
+        zeichnen::text(p, QRect(274, oben - 22, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                       zaehlerNamen[i], stil::ueberschrift(11), stil::akzent);
+        const QRectF kasten(272.5, oben - 4.5, zaehlerRechts + 7 - 272, 21);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(stil::linie);
+        p.setBrush(stil::kasten);
+        p.drawRoundedRect(kasten, 4, 4);
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+}
+
+void zeichneEmblem(QPainter& p) {
+    const qreal zelle = 11;
+    zeichnen::emblem(p, QPointF(310 - 1.5 * zelle, 402), zelle);
+    zeichnen::text(p, QRect(262, 452, 98, 22), Qt::AlignCenter, "FALBRIK", stil::ueberschrift(15),
+                   stil::schriftHell);
+    zeichnen::farbband(p, QRectF(275, 478, 70, 3));
+}
+
+} // namespace
+
+QImage spielbild() {
+    QImage bild = zeichnen::leinwand(361, 511, stil::nacht);
+    QPainter p(&bild);
+    zeichneBrunnen(p);
+    zeichneVorschau(p);
+    zeichneZaehler(p);
+    zeichneEmblem(p);
+    return bild;
+}

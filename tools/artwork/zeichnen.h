@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+// Drawing steps shared by several pictures.
+namespace zeichnen {
+
+QImage leinwand(int breite, int hoehe, const QColor& grund);
+QImage durchsichtig(int breite, int hoehe);
+
+void text(QPainter& p, const QRectF& feld, int ausrichtung, const QString& inhalt,
+          const QFont& schrift, const QColor& farbe);
+
+// A bevelled square in one piece colour: light upper and left edges, dark lower and right
+// ones, so that neighbouring squares of one piece still read as squares.
+void stein(QPainter& p, const QRectF& feld, const QColor& farbe);
+
+// The emblem: an F built from seven squares, one per piece colour. 'zelle' is the square's
+// edge; the mark is 3 squares wide and 4 high from 'obenLinks'.
+void emblem(QPainter& p, QPointF obenLinks, qreal zelle);
+
+// A thin band of the seven piece colours.
+void farbband(QPainter& p, const QRectF& feld);
+
+// The frame of a panel that lies over the well: dark card, hairline border, accent bar.
+void tafel(QPainter& p, const QRect& feld);
+
+} // namespace zeichnen
