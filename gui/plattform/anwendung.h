@@ -1,0 +1,40 @@
+#pragma once
+
+#include "meldung.h"
+
+#include <QApplication>
+#include <functional>
+
+// The application object: the standard error box that every event handler, every timer and the
+// program entry report through, message boxes through one replaceable seam, and a termination
+// that can be requested before the event loop runs.
+class Anwendung : public QApplication {
+    Q_OBJECT
+public:
+    using Ausgabe = std::function<void(const Meldung&)>;
+
+    Anwendung(int& argc, char** argv);
+
+    /* only while an Anwendung is the running application object */
+    static Anwendung& instanz();
+
+    // An exception that leaves an event handler is shown and the event loop goes on.
+    bool notify(QObject* empfaenger, QEvent* ereignis) override;
+
+    // The standard error display: the application's title, a stop icon and the message with a
+    // period added.
+    void zeigeFehler(const QString& meldung);
+    void zeigeMeldung(const Meldung& meldung);
+    // Tests hand in a recorder, so that no modal box blocks them.
+    void setzeAusgabe(Ausgabe ausgabe);
+
+    // Ends the event loop; a request made before the loop runs ends it as soon as it starts.
+    // The request counts as pending until ausfuehren() has returned.
+    void beenden();
+    bool beendenAngefordert() const { return beendenAngefordert_; }
+    int ausfuehren();
+
+private:
+    Ausgabe ausgabe_;
+    bool beendenAngefordert_ = false;
+};

@@ -1,0 +1,38 @@
+#include "beschriftung.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+Beschriftung::Beschriftung(QWidget* eltern) : QLabel(eltern) {
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    passeGroesseAn();
+}
+
+void Beschriftung::setText(const QString& text) {
+    QLabel::setText(text);
+    passeGroesseAn();
+}
+
+void Beschriftung::setzeRechtsbuendig(bool rechtsbuendig) {
+    rechtsbuendig_ = rechtsbuendig;
+    setAlignment((rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void Beschriftung::changeEvent(QEvent* ereignis) {
+    QLabel::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange) {
+        passeGroesseAn();
+    }
+}
+
+void Beschriftung::passeGroesseAn() {
+    const QFontMetrics masse(font());
+    const int breite = masse.horizontalAdvance(text().isEmpty() ? QStringLiteral(" ") : text());
+    const int rechterRand = x() + width();
+    const int links = rechtsbuendig_ ? rechterRand - breite : x();
+    setGeometry(links, y(), breite, masse.height());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label with a transparent background that fits itself to its text after every
+// change of text or font. An empty text is measured as one blank. A right-aligned label keeps
+// its right edge, so longer texts grow to the left.
+class Beschriftung : public QLabel {
+public:
+    explicit Beschriftung(QWidget* eltern);
+
+    // Hides QLabel::setText so that every change of text made through a Beschriftung refits it.
+    void setText(const QString& text);
+
+    bool istRechtsbuendig() const { return rechtsbuendig_; }
+    void setzeRechtsbuendig(bool rechtsbuendig);
+
+protected:
+    void changeEvent(QEvent* ereignis) override;
+
+private:
+    void passeGroesseAn();
+
+    bool rechtsbuendig_ = false;
+};

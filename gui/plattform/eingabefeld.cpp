@@ -1,0 +1,55 @@
+#include "eingabefeld.h"
+
+#include "tastencode.h"
+
+#include <QKeyEvent>
+#include <utility>
+
+namespace {
+
+// A character without an 8-bit code becomes '?', as in the 8-bit code page the game's
+// filters were written for.
+char achtBitZeichen(const QString& text) {
+    const char16_t code = text.front().unicode();
+    return text.size() == 1 && code <= 0xff ? static_cast<char>(code) : '?';
+}
+
+} // namespace
+
+// Without an input method every character arrives as a key press and passes the filter.
+Eingabefeld::Eingabefeld(QWidget* eltern) : QLineEdit(eltern) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void Eingabefeld::setzeZeichenfilter(Zeichenfilter filter) {
+    filter_ = std::move(filter);
+}
+
+// Tab never reaches keyPressEvent: QWidget::event would move the focus with it first.
+bool Eingabefeld::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        const int taste = Taste::ausQt(static_cast<QKeyEvent*>(ereignis)->key());
+        if (taste == Taste::tab) {
+            emit dialogTaste(taste);
+            ereignis->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(ereignis);
+}
+
+void Eingabefeld::keyPressEvent(QKeyEvent* ereignis) {
+    const int taste = Taste::ausQt(ereignis->key());
+    if (taste == Taste::escape || taste == Taste::eingabe) {
+        emit dialogTaste(taste);
+    }
+    if (!filter_ || ereignis->text().isEmpty()) {
+        QLineEdit::keyPressEvent(ereignis);
+    } else if (const char zeichen = achtBitZeichen(ereignis->text()); filter_(zeichen)) {
+        // The box takes the character that the filter saw, so nothing beyond 8 bits gets in.
+        QKeyEvent gefiltert(ereignis->type(), ereignis->key(), ereignis->modifiers(),
+                            QString(QChar::fromLatin1(zeichen)), ereignis->isAutoRepeat());
+        QLineEdit::keyPressEvent(&gefiltert);
+    }
+    ereignis->accept();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// JPEG pictures are decoded by libjpeg-turbo, not by Qt's image plugins, so that a file which
+// is no JPEG fails with the decoder's own message for the error box.
+namespace JpegBild {
+
+/* throws std::runtime_error carrying the decoder's message */
+QImage ausBytes(const QByteArray& daten);
+
+/* throws std::runtime_error when the file cannot be read or decoded */
+QImage ausDatei(const QString& pfad);
+
+} // namespace JpegBild

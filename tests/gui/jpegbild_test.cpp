@@ -1,0 +1,87 @@
+#include "jpegbild.h"
+#include "jpegkodierer.h"
+
+#include <QColor>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Red on the left, blue on the right: a mirrored, transposed or mis-strided decode shows.
+QImage zweifarbig() {
+    QImage bild(40, 20, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    maler.fillRect(0, 0, 20, 20, QColor(220, 30, 30));
+    maler.fillRect(20, 0, 20, 20, QColor(30, 30, 220));
+    return bild;
+}
+
+bool nahe(QRgb ist, QColor soll) {
+    return std::abs(qRed(ist) - soll.red()) < 12 && std::abs(qGreen(ist) - soll.green()) < 12 &&
+           std::abs(qBlue(ist) - soll.blue()) < 12;
+}
+
+void pruefeZweifarbig(const QImage& bild) {
+    ASSERT_EQ(bild.size(), QSize(40, 20));
+    EXPECT_TRUE(nahe(bild.pixel(5, 10), QColor(220, 30, 30)));
+    EXPECT_TRUE(nahe(bild.pixel(35, 10), QColor(30, 30, 220)));
+    EXPECT_EQ(qAlpha(bild.pixel(35, 10)), 255);
+}
+
+std::string fehlerVon(const QByteArray& daten) {
+    try {
+        JpegBild::ausBytes(daten);
+    } catch (const std::runtime_error& fehler) {
+        return fehler.what();
+    }
+    return "(no error)";
+}
+
+} // namespace
+
+TEST(JpegBild, DecodesBytesAndFilesWithTheirSizeColoursAndOrientation) {
+    const QByteArray jpeg = kodiereJpeg(zweifarbig());
+    pruefeZweifarbig(JpegBild::ausBytes(jpeg));
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("bild.jpg");
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(jpeg);
+    datei.close();
+    pruefeZweifarbig(JpegBild::ausDatei(pfad));
+}
+
+TEST(JpegBild, DataThatIsNoJpegFailsWithTheDecodersMessage) {
+    EXPECT_EQ(fehlerVon("Hallo Welt"), "Not a JPEG file: starts with 0x48 0x61");
+    EXPECT_EQ(fehlerVon(kodiereJpeg(zweifarbig()).mid(1)),
+              "Not a JPEG file: starts with 0xd8 0xff");
+    EXPECT_NE(fehlerVon(QByteArray()), "(no error)");
+}
+
+// A file cut short in its picture data still has a readable header; the decoder fills in the
+// rest and only warns.
+TEST(JpegBild, ATruncatedJpegStillGivesAWholePicture) {
+    QImage verlauf(256, 64, QImage::Format_RGB32);
+    for (int x = 0; x < verlauf.width(); ++x) {
+        for (int y = 0; y < verlauf.height(); ++y) {
+            verlauf.setPixel(x, y, qRgb(x, (x * y) % 256, 255 - x));
+        }
+    }
+    const QByteArray jpeg = kodiereJpeg(verlauf);
+    const QImage bild = JpegBild::ausBytes(jpeg.left(jpeg.size() * 3 / 4));
+    EXPECT_EQ(bild.size(), verlauf.size());
+}
+
+TEST(JpegBild, AFileThatCannotBeOpenedNamesItsPath) {
+    try {
+        JpegBild::ausDatei("fehlt/bild.jpg");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& fehler) {
+        EXPECT_STREQ(fehler.what(), "Cannot open file fehlt/bild.jpg");
+    }
+}
