@@ -1,0 +1,207 @@
+// The committed pictures: every file the game reads exists, decodes with libjpeg-turbo and has
+// the size of the control that shows it; the buttons' pictures agree with each other.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <turbojpeg.h>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> lesen(const std::string& pfad) {
+    std::ifstream datei(std::string(FALBRIK_QUELLE) + "/" + pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+struct Pixelbild {
+    int breite = 0;
+    int hoehe = 0;
+    std::vector<unsigned char> rgb;
+    std::string fehler; // empty when the file decoded
+};
+
+Pixelbild dekodieren(const std::string& pfad) {
+    Pixelbild bild;
+    const std::vector<unsigned char> daten = lesen(pfad);
+    if (daten.empty()) {
+        bild.fehler = "missing or empty";
+        return bild;
+    }
+    std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
+    int unterabtastung = 0;
+    int farbraum = 0;
+    if (tjDecompressHeader3(handle.get(), daten.data(), daten.size(), &bild.breite, &bild.hoehe,
+                            &unterabtastung, &farbraum) != 0) {
+        bild.fehler = tjGetErrorStr2(handle.get());
+        return bild;
+    }
+    bild.rgb.resize(static_cast<std::size_t>(bild.breite) * bild.hoehe * 3);
+    if (tjDecompress2(handle.get(), daten.data(), daten.size(), bild.rgb.data(), bild.breite, 0,
+                      bild.hoehe, TJPF_RGB, 0) != 0) {
+        bild.fehler = tjGetErrorStr2(handle.get());
+    }
+    return bild;
+}
+
+struct Groesse {
+    std::string pfad;
+    int breite;
+    int hoehe;
+};
+
+const std::vector<Groesse> jpegBilder = {
+    // stored with the window layout
+    {"gui/bilder/imgBackground.jpg", 361, 511},
+    {"gui/bilder/imgPause.jpg", 190, 150},
+    {"gui/bilder/imgPauseBeenden.jpg", 190, 34},
+    {"gui/bilder/imgPauseWeiter.jpg", 190, 34},
+    {"gui/bilder/imgMenu.jpg", 361, 379},
+    {"gui/bilder/imgEntwickler.jpg", 361, 27},
+    {"gui/bilder/imgLogo.jpg", 361, 105},
+    {"gui/bilder/imgSpielstarten.jpg", 230, 34},
+    {"gui/bilder/imgHighscores.jpg", 230, 34},
+    {"gui/bilder/imgCredits.jpg", 230, 34},
+    {"gui/bilder/imgBeenden.jpg", 230, 34},
+    {"gui/bilder/imgGameover.jpg", 300, 100},
+    {"gui/bilder/imgHighscore.jpg", 300, 150},
+    {"gui/bilder/imgHighscoreSpeichern.jpg", 115, 23},
+    {"gui/bilder/imgHilfe.jpg", 361, 511},
+    {"gui/bilder/imgZurueck.jpg", 100, 25}, // one row taller than its panel
+    {"gui/bilder/imgHilfeButton.jpg", 17, 21},
+    // bricks, in piece-type order
+    {"system/gfx/brick_25x25_hellblau.jpg", 25, 25},
+    {"system/gfx/brick_25x25_blau.jpg", 25, 25},
+    {"system/gfx/brick_25x25_orange.jpg", 25, 25},
+    {"system/gfx/brick_25x25_gelb.jpg", 25, 25},
+    {"system/gfx/brick_25x25_gruen.jpg", 25, 25},
+    {"system/gfx/brick_25x25_lila.jpg", 25, 25},
+    {"system/gfx/brick_25x25_rot.jpg", 25, 25},
+    // buttons, normal and pressed
+    {"system/gfx/menu_spiel_starten.jpg", 230, 34},
+    {"system/gfx/menu_spiel_starten_on.jpg", 230, 34},
+    {"system/gfx/menu_highscores.jpg", 230, 34},
+    {"system/gfx/menu_highscores_on.jpg", 230, 34},
+    {"system/gfx/menu_credits.jpg", 230, 34},
+    {"system/gfx/menu_credits_on.jpg", 230, 34},
+    {"system/gfx/menu_beenden.jpg", 230, 34},
+    {"system/gfx/menu_beenden_on.jpg", 230, 34},
+    {"system/gfx/menu_zurueck.jpg", 100, 25},
+    {"system/gfx/menu_zurueck_on.jpg", 100, 25},
+    {"system/gfx/pause_beenden.jpg", 190, 34},
+    {"system/gfx/pause_beenden_on.jpg", 190, 34},
+    {"system/gfx/pause_weiter.jpg", 190, 34},
+    {"system/gfx/pause_weiter_on.jpg", 190, 34},
+    {"system/gfx/background_help.jpg", 17, 21},
+    {"system/gfx/background_help_on.jpg", 17, 21},
+    {"system/gfx/highscore_speichern.jpg", 115, 23},
+    {"system/gfx/highscore_speichern_on.jpg", 115, 23},
+};
+
+TEST(Bilder, EveryJpegDecodesAtTheSizeOfItsControl) {
+    for (const Groesse& fall : jpegBilder) {
+        SCOPED_TRACE(fall.pfad);
+        const Pixelbild bild = dekodieren(fall.pfad);
+        ASSERT_EQ(bild.fehler, "");
+        EXPECT_EQ(bild.breite, fall.breite);
+        EXPECT_EQ(bild.hoehe, fall.hoehe);
+    }
+}
+
+TEST(Bilder, IconsArePngsOfTheDesktopSizes) {
+    constexpr std::array<unsigned char, 8> signatur = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto wort = [](const std::vector<unsigned char>& d, std::size_t ab) {
+        return std::uint32_t{d[ab]} << 24 | std::uint32_t{d[ab + 1]} << 16 |
+               std::uint32_t{d[ab + 2]} << 8 | d[ab + 3];
+    };
+    for (const std::uint32_t kante : {32u, 48u, 64u, 128u, 256u}) {
+        const std::string pfad = "gui/bilder/falbrik-" + std::to_string(kante) + ".png";
+        SCOPED_TRACE(pfad);
+        const std::vector<unsigned char> daten = lesen(pfad);
+        ASSERT_GE(daten.size(), 33u);
+        EXPECT_TRUE(std::equal(signatur.begin(), signatur.end(), daten.begin()));
+        // The header chunk comes first: width and height at bytes 16 and 20.
+        EXPECT_EQ(std::string(daten.begin() + 12, daten.begin() + 16), "IHDR");
+        EXPECT_EQ(wort(daten, 16), kante);
+        EXPECT_EQ(wort(daten, 20), kante);
+    }
+}
+
+struct Knopf {
+    std::string gesicht; // the face stored with the layout
+    std::string datei;   // under system/gfx/, without "_on" and extension
+};
+
+const std::vector<Knopf> knoepfe = {
+    {"imgSpielstarten", "menu_spiel_starten"},
+    {"imgHighscores", "menu_highscores"},
+    {"imgCredits", "menu_credits"},
+    {"imgBeenden", "menu_beenden"},
+    {"imgZurueck", "menu_zurueck"},
+    {"imgPauseBeenden", "pause_beenden"},
+    {"imgPauseWeiter", "pause_weiter"},
+    {"imgHilfeButton", "background_help"},
+    {"imgHighscoreSpeichern", "highscore_speichern"},
+};
+
+// Share of pixels that differ in some channel by more than JPEG noise could explain.
+double anteilVerschieden(const Pixelbild& a, const Pixelbild& b) {
+    std::size_t verschieden = 0;
+    for (std::size_t i = 0; i < a.rgb.size(); i += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (std::abs(a.rgb[i + k] - b.rgb[i + k]) > 24) {
+                ++verschieden;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(verschieden) / static_cast<double>(a.rgb.size() / 3);
+}
+
+TEST(Bilder, PressedButtonsClearlyDifferAndStoredFacesAreTheNormalPictures) {
+    for (const Knopf& knopf : knoepfe) {
+        SCOPED_TRACE(knopf.datei);
+        const std::string normal = "system/gfx/" + knopf.datei + ".jpg";
+        const Pixelbild normalBild = dekodieren(normal);
+        const Pixelbild gedrueckt = dekodieren("system/gfx/" + knopf.datei + "_on.jpg");
+        ASSERT_EQ(normalBild.fehler, "");
+        ASSERT_EQ(gedrueckt.fehler, "");
+        ASSERT_EQ(normalBild.rgb.size(), gedrueckt.rgb.size());
+        EXPECT_GT(anteilVerschieden(normalBild, gedrueckt), 0.2);
+
+        const std::vector<unsigned char> gesicht = lesen("gui/bilder/" + knopf.gesicht + ".jpg");
+        EXPECT_FALSE(gesicht.empty());
+        EXPECT_TRUE(gesicht == lesen(normal)) << knopf.gesicht << " differs from " << normal;
+    }
+}
+
+TEST(Bilder, TheSevenBricksHaveClearlyDistinctColours) {
+    const char* const farben[] = {"hellblau", "blau", "orange", "gelb", "gruen", "lila", "rot"};
+    std::vector<std::array<int, 3>> mitten;
+    for (const char* farbe : farben) {
+        const Pixelbild bild = dekodieren(std::string("system/gfx/brick_25x25_") + farbe + ".jpg");
+        ASSERT_EQ(bild.fehler, "") << farbe;
+        const std::size_t mitte = (12 * 25 + 12) * 3;
+        mitten.push_back({bild.rgb[mitte], bild.rgb[mitte + 1], bild.rgb[mitte + 2]});
+    }
+    // "Redmean" colour distance: a cheap stand-in for how far apart the eye sees two colours.
+    const auto abstand = [](const std::array<int, 3>& x, const std::array<int, 3>& y) {
+        const double rot = (x[0] + y[0]) / 2.0;
+        const int dr = x[0] - y[0], dg = x[1] - y[1], db = x[2] - y[2];
+        return std::sqrt((2 + rot / 256) * dr * dr + 4 * dg * dg +
+                         (2 + (255 - rot) / 256) * db * db);
+    };
+    for (std::size_t a = 0; a < mitten.size(); ++a) {
+        for (std::size_t b = a + 1; b < mitten.size(); ++b) {
+            EXPECT_GT(abstand(mitten[a], mitten[b]), 100)
+                << farben[a] << " and " << farben[b] << " look alike";
+        }
+    }
+}
+
+} // namespace
