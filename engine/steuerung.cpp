@@ -170,11 +170,10 @@ void Steuerung::reiheEntfernen(int reihe) {
     for (int y = reihe; y >= 0; --y) {
         anzeige_.leereReihe(y);
     }
+    // Row 0 takes row -1, which reads as empty.
     for (int y = reihe; y >= 0; --y) {
         for (int x = 0; x < Spielfeld::breite; ++x) {
-            const int oben = spielfeld_.zelle(x, y - 1);
-            spielfeld_.setzeZelle(x, y - 1, Spielfeld::leer);
-            spielfeld_.setzeZelle(x, y, oben);
+            spielfeld_.setzeZelle(x, y, spielfeld_.zelle(x, y - 1));
         }
     }
     ++reihen_;

@@ -166,7 +166,7 @@ class SteuerungTest : public ::testing::Test {
 protected:
     /* lays the rows onto the bottom of the playfield, the last one in row 19; '.' is empty,
        a digit the type of a locked square */
-    void legeAn(std::initializer_list<std::string> reihen) {
+    void legeAn(const std::vector<std::string>& reihen) {
         int y = Spielfeld::hoehe - static_cast<int>(reihen.size());
         for (const auto& reihe : reihen) {
             for (int x = 0; x < Spielfeld::breite; ++x) {
