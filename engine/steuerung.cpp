@@ -48,7 +48,7 @@ void Steuerung::schritt() {
     for (std::size_t i = 0; i < x_.size(); ++i) {
         if (istBelegt(x_[i], y_[i] + 1)) {
             blockiert = true;
-            // A piece that only hangs over the well is dropped without a lock and stays drawn.
+            // Blocked above the well, the piece is dropped without a lock and stays drawn.
             if (Spielfeld::imGitter(x_[i], y_[i])) {
                 steinAblegen();
             }
