@@ -53,6 +53,7 @@ void speichern(const std::vector<std::string>& zeilen) {
 } // namespace
 
 void Highscore::laden() {
+    // Emptied first, so that a file that cannot be read leaves no stale table behind.
     zeilen_.clear();
     zeilen_ = Zeilendatei(dateiName).lesen();
 }
@@ -68,7 +69,7 @@ void Highscore::eintragen(int neuePunkte, const std::string& neuerName) {
     if (neuePunkte <= letzte && zeilen_.size() >= plaetze) {
         return;
     }
-    if (zeilen_.size() > plaetze - 1) {
+    if (zeilen_.size() >= plaetze) {
         zeilen_.resize(plaetze - 1);
     }
     zeilen_.push_back(std::to_string(neuePunkte) + ';' + neuerName + ';' +

@@ -10,8 +10,13 @@ class Highscore {
 public:
     static constexpr const char* dateiName = "system/highscore.fa";
 
+    // A missing file is an empty table; a load neither sorts nor shortens.
     void laden();
+    // Drops every line that is no valid entry, then writes the file.
     void pruefenUndSpeichern();
+    // Enters the game when the table has fewer than ten lines or the score beats the last line;
+    // the table then keeps at most ten lines, highest score first, and is written.
+    /* name holds no ';', CR, LF or NUL */
     void eintragen(int punkte, const std::string& name);
 
     /* i >= 0 */
