@@ -1,10 +1,13 @@
 #include "bildschirme.h"
 
+#include "lage.h"
 #include "stil.h"
 #include "zeichnen.h"
 
 #include <QFontMetrics>
 #include <array>
+#include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -18,22 +21,21 @@ constexpr std::array<const char*, 20> spielstand = {
 constexpr const char* steinbuchstaben = "IJLOSTZ";
 const char* const steinnamen[7] = {"hellblau", "blau", "orange", "gelb", "gruen", "lila", "rot"};
 
-const QImage& steinbild(const Bildsatz& satz, int typ) {
-    return satz[QStringLiteral("brick_25x25_") + steinnamen[typ]];
-}
-
+// The client area of the window, painted in the order the window stacks its components.
 class Fenster {
 public:
     explicit Fenster(const Bildsatz& satz) : satz_(satz), bild_(361, 511, QImage::Format_RGB32) {
-        bild_.fill(Qt::magenta); // shows any place no picture covers
+        bild_.fill(Qt::magenta); // shows any place that no picture covers
         p_.begin(&bild_);
         p_.setRenderHint(QPainter::TextAntialiasing);
     }
 
-    void bild(const char* name, int x, int y, QSize sichtbar = {}) {
-        const QImage& pixel = satz_[name];
-        const QRect quelle(QPoint(0, 0), sichtbar.isValid() ? sichtbar : pixel.size());
-        p_.drawImage(QPoint(x, y), pixel, quelle);
+    // Shows at the layout place of 'bauteil' its own picture or, given 'name', a file's.
+    // 'sichtbar' is the part its panel lets through, if that is smaller than the picture.
+    void bild(const QString& bauteil, const QString& name = {}, QSize sichtbar = {}) {
+        const QImage& pixel = satz_[name.isEmpty() ? bauteil : name];
+        p_.drawImage(lage(bauteil).topLeft(), pixel,
+                     QRect(QPoint(0, 0), sichtbar.isValid() ? sichtbar : pixel.size()));
     }
 
     void text(int x, int y, const QString& inhalt, const QFont& schrift, const QColor& farbe,
@@ -44,7 +46,10 @@ public:
                        inhalt, schrift, farbe);
     }
 
-    void stein(int x, int y, int typ) { p_.drawImage(QPoint(x, y), steinbild(satz_, typ)); }
+    void stein(int x, int y, int typ) {
+        p_.drawImage(QPoint(x, y), satz_[QStringLiteral("brick_25x25_") + steinnamen[typ]]);
+    }
+
     void flaeche(const QRect& feld, const QColor& farbe) { p_.fillRect(feld, farbe); }
 
     Bild fertig(const QString& name) {
@@ -59,24 +64,24 @@ private:
 };
 
 void menueGrund(Fenster& f) {
-    f.bild("imgMenu", 0, 105);
-    f.bild("imgEntwickler", 0, 484);
-    f.bild("imgLogo", 0, 0);
+    f.bild("imgMenu");
+    f.bild("imgEntwickler");
+    f.bild("imgLogo");
 }
 
-void menueKnoepfe(Fenster& f) {
-    f.bild("imgSpielstarten", 60, 150);
-    f.bild("imgHighscores", 60, 200);
-    f.bild("imgCredits", 60, 250);
-    f.bild("imgBeenden", 60, 300);
+void menueKnoepfe(Fenster& f, const QString& startKnopf = {}) {
+    f.bild("imgSpielstarten", startKnopf);
+    f.bild("imgHighscores");
+    f.bild("imgCredits");
+    f.bild("imgBeenden");
 }
 
 void zurueckKnopf(Fenster& f) {
-    f.bild("imgZurueck", 0, 455, QSize(100, 24));
+    f.bild("imgZurueck", {}, QSize(100, 24));
 }
 
 void spiel(Fenster& f) {
-    f.bild("imgBackground", 0, 0);
+    f.bild("imgBackground");
     const QFont zaehler = stil::text(11);
     f.text(345, 214, "3", zaehler, Qt::white, true);
     f.text(345, 264, "27", zaehler, Qt::white, true);
@@ -92,7 +97,7 @@ void spiel(Fenster& f) {
     for (auto [spalte, reihe] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 2}}) {
         f.stein(286 + 25 * spalte, 50 + 25 * reihe, 5);
     }
-    f.bild("imgHilfeButton", 344, 0);
+    f.bild("imgHilfeButton");
 }
 
 Bild menueBildschirm(const Bildsatz& satz) {
@@ -102,6 +107,13 @@ Bild menueBildschirm(const Bildsatz& satz) {
     return f.fertig("menue");
 }
 
+Bild menueGedrueckt(const Bildsatz& satz) {
+    Fenster f(satz);
+    menueGrund(f);
+    menueKnoepfe(f, "menu_spiel_starten_on");
+    return f.fertig("menue-gedrueckt");
+}
+
 Bild highscoreListe(const Bildsatz& satz) {
     Fenster f(satz);
     menueGrund(f);
@@ -109,6 +121,7 @@ Bild highscoreListe(const Bildsatz& satz) {
         {"Anna", 4711}, {"Bernd", 2980},         {"Clara", 1342}, {"Dieter", 815}, {"Emil", 96},
         {"Frieda", 12}, {"Gustav Grossmann", 7}, {"Hanna", 1},    {"Ida", 0},      {"Jan", 0}};
     const QFont schrift = stil::textFett(16);
+    // The score labels keep their right edge where an empty label (one blank) ended.
     const int rechts = 300 + QFontMetrics(schrift).horizontalAdvance(' ');
     for (int i = 0; i < 10; ++i) {
         f.text(40, 120 + 30 * i, eintraege[i].first, schrift, Qt::black);
@@ -121,8 +134,8 @@ Bild highscoreListe(const Bildsatz& satz) {
 
 Bild credits(const Bildsatz& satz) {
     Fenster f(satz);
-    f.bild("imgMenu", 0, 105);
-    const int versatz = -300; // a moment some 9 seconds into the scroll
+    f.bild("imgMenu");
+    const int versatz = -300; // some 9 seconds into the scroll
     const std::tuple<int, const char*, QFont> zeilen[] = {
         {488, "FALBRIK CREDITS", stil::textFett(16)}, {568, "Programmierung", stil::textFett(16)},
         {592, "Erika Beispiel", stil::textFett(13)},  {608, "Max Muster", stil::textFett(13)},
@@ -131,8 +144,9 @@ Bild credits(const Bildsatz& satz) {
     for (const auto& [oben, inhalt, schrift] : zeilen) {
         f.text(112, oben + versatz, inhalt, schrift, Qt::black);
     }
-    f.bild("imgEntwickler", 0, 484);
-    f.bild("imgLogo", 0, 0);
+    // The strip and the banner lie above the credits lines.
+    f.bild("imgEntwickler");
+    f.bild("imgLogo");
     zurueckKnopf(f);
     return f.fertig("credits");
 }
@@ -146,59 +160,50 @@ Bild spielBildschirm(const Bildsatz& satz) {
 Bild pauseBildschirm(const Bildsatz& satz) {
     Fenster f(satz);
     spiel(f);
-    f.bild("imgPause", 30, 170);
-    f.bild("imgPauseWeiter", 30, 230);
-    f.bild("imgPauseBeenden", 30, 270);
+    f.bild("imgPause");
+    f.bild("imgPauseWeiter");
+    f.bild("imgPauseBeenden");
     return f.fertig("pause");
 }
 
 Bild spielEnde(const Bildsatz& satz) {
     Fenster f(satz);
     spiel(f);
-    f.bild("imgGameover", 30, 176);
+    f.bild("imgGameover");
     return f.fertig("spielende");
 }
 
 Bild highscoreEingabe(const Bildsatz& satz) {
     Fenster f(satz);
     spiel(f);
-    f.bild("imgHighscore", 30, 176);
+    f.bild("imgHighscore");
     // The name box in the system's hot-track blue with white text, as the window draws it.
-    f.flaeche(QRect(118, 262, 129, 21), QColor(0x00, 0x66, 0xcc));
-    f.text(122, 266, "Anna", stil::text(11), Qt::white);
-    f.bild("imgHighscoreSpeichern", 215, 289);
+    const QPoint tafel = lage("imgHighscore").topLeft();
+    f.flaeche(QRect(tafel + QPoint(88, 86), QSize(129, 21)), QColor(0x00, 0x66, 0xcc));
+    f.text(tafel.x() + 92, tafel.y() + 90, "Anna", stil::text(11), Qt::white);
+    f.bild("imgHighscoreSpeichern");
     return f.fertig("highscore-eingabe");
 }
 
-Bild hilfeBildschirm(const Bildsatz& satz) {
+Bild hilfeUeberMenue(const Bildsatz& satz) {
     Fenster f(satz);
-    f.bild("imgHilfe", 0, 0);
+    f.bild("imgHilfe");
     zurueckKnopf(f);
     return f.fertig("hilfe");
 }
 
 Bild hilfeImSpiel(const Bildsatz& satz) {
     Fenster f(satz);
-    f.bild("imgHilfe", 0, 0);
-    f.bild("imgHilfeButton", 344, 0);
+    f.bild("imgHilfe");
+    f.bild("imgHilfeButton");
     return f.fertig("hilfe-im-spiel");
-}
-
-Bild gedrueckt(const Bildsatz& satz) {
-    Fenster f(satz);
-    menueGrund(f);
-    f.bild("menu_spiel_starten_on", 60, 150);
-    f.bild("imgHighscores", 60, 200);
-    f.bild("imgCredits", 60, 250);
-    f.bild("imgBeenden", 60, 300);
-    return f.fertig("menue-gedrueckt");
 }
 
 } // namespace
 
 std::vector<Bild> bildschirme(const Bildsatz& satz) {
-    return {menueBildschirm(satz), gedrueckt(satz),        highscoreListe(satz),
+    return {menueBildschirm(satz), menueGedrueckt(satz),   highscoreListe(satz),
             credits(satz),         spielBildschirm(satz),  pauseBildschirm(satz),
-            spielEnde(satz),       highscoreEingabe(satz), hilfeBildschirm(satz),
+            spielEnde(satz),       highscoreEingabe(satz), hilfeUeberMenue(satz),
             hilfeImSpiel(satz)};
 }

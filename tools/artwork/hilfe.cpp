@@ -85,13 +85,13 @@ void tasten(QPainter& p) {
     y += schritt;
     pfeilTaste(p, {24, y}, Pfeil::links);
     pfeilTaste(p, {60, y}, Pfeil::rechts);
-    zeile(p, y, "Stein nach links und rechts");
+    zeile(p, y, "Stein bewegen");
     y += schritt;
     pfeilTaste(p, {24, y}, Pfeil::unten);
     zeile(p, y, "Stein schneller fallen lassen");
     y += schritt;
     worttaste(p, {24, y}, "Esc");
-    zeile(p, y, "Pause und weiter");
+    zeile(p, y, "Spiel anhalten und fortsetzen");
     y += schritt;
     worttaste(p, {24, y}, "H");
     worttaste(p, {60, y}, "F1");
@@ -103,7 +103,7 @@ void punkte(QPainter& p) {
     const std::vector<std::pair<QString, QString>> regeln = {
         {"Stein abgelegt", "1 Punkt"},
         {"Volle Reihe", "10 Punkte"},
-        {"Alle 10 Reihen", "Level + 1, schneller"},
+        {"Alle 10 Reihen", "nächstes Level, schneller"},
     };
     qreal y = 362;
     for (const auto& [was, wieviel] : regeln) {

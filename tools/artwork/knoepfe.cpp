@@ -1,5 +1,6 @@
 #include "knoepfe.h"
 
+#include "lage.h"
 #include "stil.h"
 #include "zeichnen.h"
 
@@ -13,50 +14,28 @@ struct Knopf {
     const char* datei;   // file name under system/gfx/ without "_on" and extension
     const char* wort;
     const char* wirt; // the picture behind the button
-    QRect ort;        // the button's place in that picture
     QMargins rand;    // space between the picture's edge and the drawn button
-    int schriftgroesse;
+    QFont (*schrift)(int pixel);
+    int groesse;
 };
 
-// The back button's panel is 24 rows high and clips the picture's last row.
+// clang-format off
 const Knopf knopfListe[] = {
-    {"imgSpielstarten",
-     "menu_spiel_starten",
-     "Spiel starten",
-     "imgMenu",
-     {60, 45, 230, 34},
-     {0, 0, 0, 2},
-     16},
-    {"imgHighscores",
-     "menu_highscores",
-     "Highscores",
-     "imgMenu",
-     {60, 95, 230, 34},
-     {0, 0, 0, 2},
-     16},
-    {"imgCredits", "menu_credits", "Credits", "imgMenu", {60, 145, 230, 34}, {0, 0, 0, 2}, 16},
-    {"imgBeenden", "menu_beenden", "Beenden", "imgMenu", {60, 195, 230, 34}, {0, 0, 0, 2}, 16},
-    {"imgZurueck", "menu_zurueck", "Zurück", "imgMenu", {0, 350, 100, 25}, {8, 1, 8, 4}, 13},
-    {"imgPauseWeiter", "pause_weiter", "Weiter", "imgPause", {0, 60, 190, 34}, {16, 0, 16, 2}, 15},
-    {"imgPauseBeenden",
-     "pause_beenden",
-     "Beenden",
-     "imgPause",
-     {0, 100, 190, 34},
-     {16, 0, 16, 2},
-     15},
-    {"imgHilfeButton", "background_help", "?", "imgBackground", {344, 0, 17, 21}, {1, 1, 1, 1}, 14},
-    {"imgHighscoreSpeichern",
-     "highscore_speichern",
-     "Speichern",
-     "imgHighscore",
-     {185, 113, 115, 23},
-     {3, 0, 14, 2},
-     13},
+    {"imgSpielstarten", "menu_spiel_starten", "Spiel starten", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
+    {"imgHighscores", "menu_highscores", "Highscores", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
+    {"imgCredits", "menu_credits", "Credits", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
+    {"imgBeenden", "menu_beenden", "Beenden", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
+    {"imgZurueck", "menu_zurueck", "Zurück", "imgMenu", {8, 1, 8, 4}, stil::textFett, 13},
+    {"imgPauseWeiter", "pause_weiter", "Weiter", "imgPause", {16, 0, 16, 2}, stil::textFett, 15},
+    {"imgPauseBeenden", "pause_beenden", "Beenden", "imgPause", {16, 0, 16, 2}, stil::textFett, 15},
+    {"imgHilfeButton", "background_help", "?", "imgBackground", {1, 1, 1, 1}, stil::ueberschrift, 14},
+    {"imgHighscoreSpeichern", "highscore_speichern", "Speichern", "imgHighscore", {3, 0, 14, 2}, stil::textFett, 13},
 };
+// clang-format on
 
 QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, bool gedrueckt) {
-    QImage bild = grund.copy(knopf.ort).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect ort = lage(knopf.bauteil).translated(-lage(knopf.wirt).topLeft());
+    QImage bild = grund.copy(ort).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -82,10 +61,8 @@ QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, bool gedrueckt) {
         p.setBrush(verlauf);
         p.drawRoundedRect(flaeche, radius, radius);
     }
-    const QFont schrift = std::string_view(knopf.wort) == "?"
-                              ? stil::ueberschrift(knopf.schriftgroesse)
-                              : stil::textFett(knopf.schriftgroesse);
-    zeichnen::text(p, flaeche, Qt::AlignCenter, QString::fromUtf8(knopf.wort), schrift,
+    zeichnen::text(p, flaeche, Qt::AlignCenter, QString::fromUtf8(knopf.wort),
+                   knopf.schrift(knopf.groesse),
                    gedrueckt ? stil::schriftHell.darker(115) : stil::schriftHell);
     return bild;
 }

@@ -13,6 +13,9 @@ constexpr QRect vorschau(286, 50, 50, 100);
 constexpr int zaehlerRechts = 345;                // right edge of the white counter digits
 constexpr int zaehlerZeilen[3] = {214, 264, 314}; // top of each counter's 13-px line
 const char* const zaehlerNamen[3] = {"LEVEL", "LINES", "SCORE"};
+// Both cards of the sidebar share this column, centred on the preview.
+constexpr int spalteLinks = 266;
+constexpr int spalteBreite = 90;
 
 void zeichneBrunnen(QPainter& p) {
     QLinearGradient verlauf(brunnen.topLeft(), brunnen.bottomLeft());
@@ -28,37 +31,38 @@ void zeichneBrunnen(QPainter& p) {
 }
 
 void zeichneVorschau(QPainter& p) {
-    const QRect karte(vorschau.left() - 10, 22, vorschau.width() + 20, 138);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(stil::linie);
-    p.setBrush(stil::tafel);
-    p.drawRoundedRect(QRectF(karte).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    const QRect karte(spalteLinks, 24, spalteBreite, 137);
+    zeichnen::karte(p, karte);
     zeichnen::text(p, QRect(karte.left(), karte.top() + 4, karte.width(), 20), Qt::AlignCenter,
                    "NEXT", stil::ueberschrift(12), stil::akzent);
-    p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(vorschau.adjusted(-2, -2, 2, 2), stil::kasten);
 }
 
 void zeichneZaehler(QPainter& p) {
+    zeichnen::karte(p, QRect(spalteLinks, 180, spalteBreite, 163));
+    p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 3; ++i) {
         const int oben = zaehlerZeilen[i];
-        zeichnen::text(p, QRect(274, oben - 22, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                       zaehlerNamen[i], stil::ueberschrift(11), stil::akzent);
-        const QRectF kasten(272.5, oben - 4.5, zaehlerRechts + 7 - 272, 21);
-        p.setRenderHint(QPainter::Antialiasing);
+        zeichnen::text(p, QRect(spalteLinks + 8, oben - 22, 70, 16),
+                       Qt::AlignLeft | Qt::AlignVCenter, zaehlerNamen[i], stil::ueberschrift(11),
+                       stil::akzent);
+        // Five pixels right of the digits; to the left there is room for eleven of them.
+        const QRectF kasten(spalteLinks + 5.5, oben - 4.5, zaehlerRechts + 5 - spalteLinks - 5, 21);
         p.setPen(stil::linie);
         p.setBrush(stil::kasten);
         p.drawRoundedRect(kasten, 4, 4);
-        p.setRenderHint(QPainter::Antialiasing, false);
     }
+    p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void zeichneEmblem(QPainter& p) {
     const qreal zelle = 11;
-    zeichnen::emblem(p, QPointF(310 - 1.5 * zelle, 402), zelle);
-    zeichnen::text(p, QRect(262, 452, 98, 22), Qt::AlignCenter, "FALBRIK", stil::ueberschrift(15),
-                   stil::schriftHell);
-    zeichnen::farbband(p, QRectF(275, 478, 70, 3));
+    const qreal mitte = spalteLinks + spalteBreite / 2.0;
+    zeichnen::emblem(p, QPointF(std::floor(mitte - 1.5 * zelle), 388), zelle);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    zeichnen::text(p, QRect(spalteLinks - 6, 440, spalteBreite + 12, 24), Qt::AlignCenter,
+                   "FALBRIK", stil::ueberschrift(16), stil::schriftHell);
+    zeichnen::farbband(p, QRectF(spalteLinks + 10, 468, spalteBreite - 20, 3));
 }
 
 } // namespace

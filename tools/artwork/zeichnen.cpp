@@ -39,18 +39,18 @@ void stein(QPainter& p, const QRectF& feld, const QColor& farbe) {
     const QPointF ia = innen.topLeft(), ib = innen.topRight(), ic = innen.bottomRight(),
                   id = innen.bottomLeft();
 
-    p.setBrush(farbe.lighter(150));
+    p.setBrush(farbe.lighter(165));
     p.drawPolygon(QPolygonF({a, b, ib, ia}));
-    p.setBrush(farbe.lighter(120));
+    p.setBrush(farbe.lighter(135));
     p.drawPolygon(QPolygonF({a, ia, id, d}));
-    p.setBrush(farbe.darker(125));
+    p.setBrush(farbe.darker(135));
     p.drawPolygon(QPolygonF({b, c, ic, ib}));
-    p.setBrush(farbe.darker(150));
+    p.setBrush(farbe.darker(170));
     p.drawPolygon(QPolygonF({d, id, ic, c}));
 
     QLinearGradient flaeche(innen.topLeft(), innen.bottomRight());
-    flaeche.setColorAt(0, farbe.lighter(112));
-    flaeche.setColorAt(1, farbe);
+    flaeche.setColorAt(0, farbe.lighter(118));
+    flaeche.setColorAt(1, farbe.darker(105));
     p.fillRect(innen, flaeche);
 
     p.setBrush(Qt::NoBrush);
@@ -76,6 +76,15 @@ void farbband(QPainter& p, const QRectF& feld) {
         p.fillRect(QRectF(feld.left() + i * breite, feld.top(), breite, feld.height()),
                    stil::steinFarben[i]);
     }
+}
+
+void karte(QPainter& p, const QRectF& feld) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(stil::linie);
+    p.setBrush(stil::tafel);
+    p.drawRoundedRect(feld.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.restore();
 }
 
 void tafel(QPainter& p, const QRect& feld) {

@@ -27,6 +27,9 @@ void emblem(QPainter& p, QPointF obenLinks, qreal zelle);
 // A thin band of the seven piece colours.
 void farbband(QPainter& p, const QRectF& feld);
 
+// A rounded card on a dark surface, grouping a heading with what belongs to it.
+void karte(QPainter& p, const QRectF& feld);
+
 // The frame of a panel that lies over the well: dark card, hairline border, accent bar.
 void tafel(QPainter& p, const QRect& feld);
 
