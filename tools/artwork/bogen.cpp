@@ -3,11 +3,15 @@
 #include "stil.h"
 #include "zeichnen.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace {
 
 constexpr int abstand = 16;
+QFont schrift() {
+    return stil::text(12);
+}
 constexpr int beschriftung = 18;
 const QColor grund(0x80, 0x87, 0x91);
 
@@ -17,7 +21,8 @@ std::vector<QPoint> verteilen(const std::vector<Bild>& bilder, int breite, int& 
     QPoint ort(abstand, abstand);
     int zeilenhoehe = 0;
     for (const Bild& bild : bilder) {
-        const int platz = std::max(bild.pixel.width(), 90);
+        const int platz =
+            std::max(bild.pixel.width(), QFontMetrics(schrift()).horizontalAdvance(bild.name));
         if (ort.x() > abstand && ort.x() + platz > breite - abstand) {
             ort = QPoint(abstand, ort.y() + zeilenhoehe + beschriftung + abstand);
             zeilenhoehe = 0;
@@ -42,7 +47,7 @@ QImage bogen(const std::vector<Bild>& bilder, int breite) {
         const QImage& pixel = bilder[i].pixel;
         p.drawImage(orte[i], pixel);
         zeichnen::text(p, QRect(orte[i].x(), orte[i].y() + pixel.height() + 2, 360, beschriftung),
-                       Qt::AlignLeft | Qt::AlignTop, bilder[i].name, stil::text(12), Qt::white);
+                       Qt::AlignLeft | Qt::AlignTop, bilder[i].name, schrift(), Qt::white);
     }
     return blatt;
 }

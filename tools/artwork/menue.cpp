@@ -15,6 +15,32 @@ void schatten(QPainter& p, const QRect& feld, bool vonOben) {
     p.fillRect(feld, verlauf);
 }
 
+// A few pieces resting in the bottom-right corner, faint enough for black text to pass over
+// them; the highscore rows end above them and the back button sits in the other corner.
+void ruhendeSteine(QPainter& p) {
+    constexpr int zelle = 16;
+    constexpr int rechts = 361 - 8;
+    constexpr int unten = 379 - 6;
+    // Column from the right, row from the bottom, piece type.
+    constexpr int quadrate[][3] = {
+        {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 3}, {5, 0, 3}, {4, 1, 3},
+        {5, 1, 3}, {0, 1, 5}, {1, 1, 5}, {2, 1, 5}, {1, 2, 5}, {0, 2, 2}, {0, 3, 2},
+    };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& [spalte, reihe, typ] : quadrate) {
+        const QRect feld(rechts - (spalte + 1) * zelle, unten - (reihe + 1) * zelle, zelle, zelle);
+        QColor flaeche = stil::steinFarben[typ];
+        flaeche.setAlpha(44);
+        QColor rand = stil::steinFarben[typ];
+        rand.setAlpha(96);
+        p.fillRect(feld, flaeche);
+        p.setPen(rand);
+        p.drawRect(feld.adjusted(0, 0, -1, -1));
+    }
+    p.restore();
+}
+
 } // namespace
 
 QImage logo() {
@@ -40,6 +66,7 @@ QImage menue() {
     QPainter p(&bild);
     schatten(p, QRect(0, 0, 361, 8), true);
     schatten(p, QRect(0, 375, 361, 4), false);
+    ruhendeSteine(p);
     return bild;
 }
 
