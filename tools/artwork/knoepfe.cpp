@@ -52,6 +52,13 @@ QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, bool gedrueckt) {
         verlauf.setColorAt(1, stil::knopfGedruecktUnten);
         p.setBrush(verlauf);
         p.drawRoundedRect(flaeche, radius, radius);
+        // A shadow along the inner top edge makes the face look sunk in.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 0, 70), 1.5));
+        p.setClipRect(flaeche.adjusted(0, 0, 0, -flaeche.height() / 2));
+        p.drawRoundedRect(flaeche.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
+        p.setClipping(false);
+        p.setPen(Qt::NoPen);
     } else {
         p.setBrush(stil::knopfKante);
         p.drawRoundedRect(flaeche.translated(0, kante), radius, radius);

@@ -4,6 +4,7 @@
 #include "zeichnen.h"
 
 #include <QLinearGradient>
+#include <cmath>
 
 namespace {
 
@@ -19,10 +20,11 @@ QImage symbol(int kante) {
     p.setBrush(verlauf);
     p.drawRoundedRect(QRectF(0, 0, k, k), k * 0.2, k * 0.2);
 
-    // The F is 3 squares wide and 4 high; whole pixels per square keep the edges sharp.
+    // The F is 3 squares wide and 4 high; whole pixels per square keep the edges sharp. Its
+    // weight lies left, so it sits a quarter square right of the geometric centre.
     const int zelle = kante * 3 / 16;
-    const QPointF ort((kante - 3 * zelle) / 2.0, (kante - 4 * zelle) / 2.0);
-    zeichnen::emblem(p, QPointF(std::floor(ort.x()), std::floor(ort.y())), zelle);
+    const QPointF ort(std::floor((kante - 2.5 * zelle) / 2.0), (kante - 4 * zelle) / 2);
+    zeichnen::emblem(p, ort, zelle);
     return bild;
 }
 
