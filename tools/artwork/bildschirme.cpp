@@ -1,6 +1,7 @@
 #include "bildschirme.h"
 
 #include "lage.h"
+#include "steine.h"
 #include "stil.h"
 #include "zeichnen.h"
 
@@ -19,7 +20,6 @@ constexpr std::array<const char*, 20> spielstand = {
     "I.........", "I......T..", "I.JJ..TTZ.", "IOOJ.SSTZZ", "IOOJSS.LLZ",
 };
 constexpr const char* steinbuchstaben = "IJLOSTZ";
-const char* const steinnamen[7] = {"hellblau", "blau", "orange", "gelb", "gruen", "lila", "rot"};
 
 // The client area of the window, painted in the order the window stacks its components.
 class Fenster {
@@ -46,9 +46,7 @@ public:
                        inhalt, schrift, farbe);
     }
 
-    void stein(int x, int y, int typ) {
-        p_.drawImage(QPoint(x, y), satz_[QStringLiteral("brick_25x25_") + steinnamen[typ]]);
-    }
+    void stein(int x, int y, int typ) { p_.drawImage(QPoint(x, y), satz_[steinName(typ)]); }
 
     void flaeche(const QRect& feld, const QColor& farbe) { p_.fillRect(feld, farbe); }
 

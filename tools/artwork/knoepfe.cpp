@@ -6,6 +6,7 @@
 
 #include <QLinearGradient>
 #include <QMargins>
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Knopf {
     int groesse;
 };
 
+// The back button's bottom margin is larger because its panel hides the picture's last row.
 // clang-format off
 const Knopf knopfListe[] = {
     {"imgSpielstarten", "menu_spiel_starten", "Spiel starten", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
@@ -33,40 +35,48 @@ const Knopf knopfListe[] = {
 };
 // clang-format on
 
+constexpr qreal kante = 2; // the raised lower edge, gone when pressed
+
+void erhaben(QPainter& p, const QRectF& flaeche, qreal radius) {
+    p.setBrush(stil::knopfKante);
+    p.drawRoundedRect(flaeche.translated(0, kante), radius, radius);
+    QLinearGradient verlauf(flaeche.topLeft(), flaeche.bottomLeft());
+    verlauf.setColorAt(0, stil::knopfOben);
+    verlauf.setColorAt(1, stil::knopfUnten);
+    p.setBrush(verlauf);
+    p.drawRoundedRect(flaeche, radius, radius);
+}
+
+void versenkt(QPainter& p, const QRectF& flaeche, qreal radius) {
+    QLinearGradient verlauf(flaeche.topLeft(), flaeche.bottomLeft());
+    verlauf.setColorAt(0, stil::knopfGedruecktOben);
+    verlauf.setColorAt(1, stil::knopfGedruecktUnten);
+    p.setBrush(verlauf);
+    p.drawRoundedRect(flaeche, radius, radius);
+    // A shadow along the inner top edge makes the face look sunk in.
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 70), 1.5));
+    p.setClipRect(flaeche.adjusted(0, 0, 0, -flaeche.height() / 2));
+    p.drawRoundedRect(flaeche.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
+    p.restore();
+}
+
 QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, bool gedrueckt) {
     const QRect ort = lage(knopf.bauteil).translated(-lage(knopf.wirt).topLeft());
     QImage bild = grund.copy(ort).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::NoPen);
 
     const QRectF form = QRectF(bild.rect()).marginsRemoved(knopf.rand.toMarginsF());
     const qreal radius = std::min<qreal>(6, form.height() / 4);
-    const qreal kante = 2; // the raised lower edge, gone when pressed
-    QRectF flaeche = form.adjusted(0, 0, 0, -kante);
-    p.setPen(Qt::NoPen);
+    const QRectF flaeche = form.adjusted(0, gedrueckt ? kante : 0, 0, gedrueckt ? 0 : -kante);
     if (gedrueckt) {
-        flaeche.translate(0, kante);
-        QLinearGradient verlauf(flaeche.topLeft(), flaeche.bottomLeft());
-        verlauf.setColorAt(0, stil::knopfGedruecktOben);
-        verlauf.setColorAt(1, stil::knopfGedruecktUnten);
-        p.setBrush(verlauf);
-        p.drawRoundedRect(flaeche, radius, radius);
-        // A shadow along the inner top edge makes the face look sunk in.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0, 0, 0, 70), 1.5));
-        p.setClipRect(flaeche.adjusted(0, 0, 0, -flaeche.height() / 2));
-        p.drawRoundedRect(flaeche.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
-        p.setClipping(false);
-        p.setPen(Qt::NoPen);
+        versenkt(p, flaeche, radius);
     } else {
-        p.setBrush(stil::knopfKante);
-        p.drawRoundedRect(flaeche.translated(0, kante), radius, radius);
-        QLinearGradient verlauf(flaeche.topLeft(), flaeche.bottomLeft());
-        verlauf.setColorAt(0, stil::knopfOben);
-        verlauf.setColorAt(1, stil::knopfUnten);
-        p.setBrush(verlauf);
-        p.drawRoundedRect(flaeche, radius, radius);
+        erhaben(p, flaeche, radius);
     }
     zeichnen::text(p, flaeche, Qt::AlignCenter, QString::fromUtf8(knopf.wort),
                    knopf.schrift(knopf.groesse),

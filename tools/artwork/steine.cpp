@@ -3,17 +3,20 @@
 #include "stil.h"
 #include "zeichnen.h"
 
-std::vector<Bild> steine() {
+QString steinName(int typ) {
     static const char* const farbwoerter[7] = {"hellblau", "blau", "orange", "gelb",
                                                "gruen",    "lila", "rot"};
+    return QStringLiteral("brick_25x25_") + farbwoerter[typ];
+}
+
+std::vector<Bild> steine() {
     std::vector<Bild> bilder;
     for (int typ = 0; typ < 7; ++typ) {
-        QImage bild = zeichnen::leinwand(25, 25, stil::steinFarben[typ]);
+        QImage bild = zeichnen::durchsichtig(25, 25);
         QPainter p(&bild);
         zeichnen::stein(p, QRectF(0, 0, 25, 25), stil::steinFarben[typ]);
         p.end();
-        const QString name = QStringLiteral("brick_25x25_") + farbwoerter[typ];
-        bilder.push_back({name, "system/gfx/" + name + ".jpg", bild});
+        bilder.push_back({steinName(typ), "system/gfx/" + steinName(typ) + ".jpg", bild});
     }
     return bilder;
 }

@@ -6,3 +6,6 @@
 
 // The seven 25 x 25 brick pictures, in piece-type order.
 std::vector<Bild> steine();
+
+/* 0 <= typ <= 6; the picture's name, which is also its file name without extension */
+QString steinName(int typ);

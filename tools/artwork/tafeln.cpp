@@ -5,8 +5,8 @@
 
 namespace {
 
-QImage karte(QSize groesse, const QRect& titelFeld, const QString& titel, const QFont& schrift,
-             const QColor& farbe) {
+QImage tafelMitTitel(QSize groesse, const QRect& titelFeld, const QString& titel,
+                     const QFont& schrift, const QColor& farbe) {
     QImage bild = zeichnen::leinwand(groesse.width(), groesse.height(), stil::tafel);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -18,17 +18,18 @@ QImage karte(QSize groesse, const QRect& titelFeld, const QString& titel, const 
 } // namespace
 
 QImage pausenTafel() {
-    return karte({190, 150}, {0, 8, 190, 46}, "PAUSE", stil::ueberschrift(24), stil::schriftHell);
+    return tafelMitTitel({190, 150}, {0, 8, 190, 46}, "PAUSE", stil::ueberschrift(24),
+                         stil::schriftHell);
 }
 
 QImage spielEndeTafel() {
-    return karte({300, 100}, {0, 3, 300, 97}, "GAME OVER", stil::ueberschrift(36),
-                 stil::schriftHell);
+    return tafelMitTitel({300, 100}, {0, 3, 300, 97}, "GAME OVER", stil::ueberschrift(36),
+                         stil::schriftHell);
 }
 
 QImage eintragTafel() {
-    QImage bild =
-        karte({300, 150}, {0, 12, 300, 50}, "HIGHSCORE!", stil::ueberschrift(28), stil::akzent);
+    QImage bild = tafelMitTitel({300, 150}, {0, 12, 300, 50}, "HIGHSCORE!", stil::ueberschrift(28),
+                                stil::akzent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
     // The name box itself (88, 86, 129 x 21) is drawn by the window; a hairline sets it off.

@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPolygonF>
+#include <algorithm>
 #include <array>
 
 namespace zeichnen {
