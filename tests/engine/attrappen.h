@@ -4,6 +4,7 @@
 // controller's tests.
 
 #include "anzeige.h"
+#include "arbeitsverzeichnis.h"
 #include "spielfeld.h"
 #include "steine.h"
 #include "steuerung.h"
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -124,28 +123,6 @@ private:
     std::size_t naechster_ = 0;
 };
 
-// A fresh working directory with an empty "system" folder for the highscore file, so that no
-// test reads or writes the table of another.
-class TemporaeresArbeitsverzeichnis {
-public:
-    TemporaeresArbeitsverzeichnis() : vorher_(std::filesystem::current_path()) {
-        std::string muster = (std::filesystem::temp_directory_path() / "falbrik-XXXXXX").string();
-        pfad_ = mkdtemp(muster.data());
-        std::filesystem::current_path(pfad_);
-        std::filesystem::create_directory("system");
-    }
-    ~TemporaeresArbeitsverzeichnis() {
-        std::filesystem::current_path(vorher_);
-        std::filesystem::remove_all(pfad_);
-    }
-    TemporaeresArbeitsverzeichnis(const TemporaeresArbeitsverzeichnis&) = delete;
-    TemporaeresArbeitsverzeichnis& operator=(const TemporaeresArbeitsverzeichnis&) = delete;
-
-private:
-    std::filesystem::path vorher_;
-    std::filesystem::path pfad_;
-};
-
 /* rows von..bis of the playfield: '.' empty, '0'..'6' a locked square of that type */
 inline std::vector<std::string> ausschnitt(const Spielfeld& feld, int von, int bis) {
     std::vector<std::string> reihen;
@@ -207,7 +184,7 @@ protected:
         return z;
     }
 
-    TemporaeresArbeitsverzeichnis arbeitsverzeichnis;
+    Arbeitsverzeichnis arbeitsverzeichnis;
     AufzeichnendeAnzeige anzeige;
     std::unique_ptr<GeskripteterZufall> zufallBesitz = std::make_unique<GeskripteterZufall>();
     GeskripteterZufall& zufall = *zufallBesitz;

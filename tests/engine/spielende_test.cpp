@@ -2,6 +2,7 @@
 #include "fehler.h"
 #include "highscore.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>

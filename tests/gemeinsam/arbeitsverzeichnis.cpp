@@ -7,7 +7,7 @@
 #include <stdlib.h>
 
 Arbeitsverzeichnis::Arbeitsverzeichnis() : vorher_(std::filesystem::current_path()) {
-    std::string vorlage = (std::filesystem::temp_directory_path() / "falbrik-hs-XXXXXX").string();
+    std::string vorlage = (std::filesystem::temp_directory_path() / "falbrik-test-XXXXXX").string();
     if (::mkdtemp(vorlage.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary directory");
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // A fresh temporary working directory with an empty "system" folder, entered for the lifetime of
-// the object: the table's file path is relative to the working directory.
+// the object: the game reads and writes its files relative to the working directory.
 class Arbeitsverzeichnis {
 public:
     Arbeitsverzeichnis();
