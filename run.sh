@@ -9,8 +9,4 @@ falbrik_install_missing
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 
-if [ ! -x build/gui/falbrik ]; then
-  echo "Built the engine; the game window is not part of the build yet."
-  exit 0
-fi
 exec ./build/gui/falbrik

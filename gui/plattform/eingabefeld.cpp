@@ -2,6 +2,7 @@
 
 #include "tastencode.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <utility>
 
@@ -52,4 +53,13 @@ void Eingabefeld::keyPressEvent(QKeyEvent* ereignis) {
         QLineEdit::keyPressEvent(&gefiltert);
     }
     ereignis->accept();
+}
+
+// Qt leaves the focus on a hidden widget when nothing else can take it, and the window's key
+// handlers would never hear a key again.
+void Eingabefeld::hideEvent(QHideEvent* ereignis) {
+    QLineEdit::hideEvent(ereignis);
+    if (QApplication::focusWidget() == this) {
+        window()->setFocus();
+    }
 }

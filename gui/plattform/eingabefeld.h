@@ -5,7 +5,8 @@
 
 // A single-line edit box that keeps every key it is given: nothing typed into it reaches the
 // window's own key handlers. Only Escape, Tab and Return are also reported as dialog keys, and
-// each typed character passes a filter first.
+// each typed character passes a filter first. Once hidden, it hands the keyboard focus back to
+// its window.
 class Eingabefeld : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ signals:
 protected:
     bool event(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
 
 private:
     Zeichenfilter filter_;

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "hauptschleife.h"
 #include "meldungsrekorder.h"
 
 #include <QEventLoop>
@@ -39,21 +40,11 @@ TEST(Anwendung, ShowsAnErrorFromAnEventHandlerAndGoesOn) {
 }
 
 // A request made while no loop runs (as during the window's construction) ends the loop as soon
-// as it starts; the watchdog would end it otherwise.
+// as it starts.
 TEST(Anwendung, TerminationRequestedBeforeTheLoopEndsItAtOnce) {
     Anwendung& anwendung = Anwendung::instanz();
     anwendung.beenden();
     EXPECT_TRUE(anwendung.beendenAngefordert());
-
-    bool wachhundGebellt = false;
-    QTimer wachhund;
-    wachhund.setSingleShot(true);
-    QObject::connect(&wachhund, &QTimer::timeout, [&] {
-        wachhundGebellt = true;
-        QCoreApplication::quit();
-    });
-    wachhund.start(3000);
-    anwendung.ausfuehren();
-    EXPECT_FALSE(wachhundGebellt);
+    EXPECT_TRUE(hauptschleifeEndetSofort());
     EXPECT_FALSE(anwendung.beendenAngefordert()) << "the request was honoured";
 }

@@ -1,0 +1,136 @@
+#include "steine.h"
+#include "tdiegui.h"
+
+namespace {
+
+// Switching on a timer that already runs leaves its count alone; only off and on again
+// restarts it.
+void einschalten(QTimer* timer) {
+    if (!timer->isActive()) {
+        timer->start();
+    }
+}
+
+} // namespace
+
+// The board and the preview share one drawing and one blanking path; the flag selects the grid
+// and its bounds. The controller draws cells above the well and passes -1 for empty cells, so
+// a colour or square out of range is ignored rather than an error.
+
+Bild* TdieGUI::zelle(int spalte, int zeile, bool vorschau) const {
+    const int breite = vorschau ? vorschauBreite : feldBreite;
+    const int hoehe = vorschau ? vorschauHoehe : feldHoehe;
+    if (spalte < 0 || spalte >= breite || zeile < 0 || zeile >= hoehe) {
+        return nullptr;
+    }
+    return vorschau ? imgVorschau[spalte][zeile] : imgFeld[spalte][zeile];
+}
+
+void TdieGUI::zeichne(int spalte, int zeile, int farbe, bool vorschau) {
+    if (!steine::istTyp(farbe)) {
+        return;
+    }
+    if (Bild* quadrat = zelle(spalte, zeile, vorschau)) {
+        quadrat->setzeBild(steinBilder[farbe]);
+    }
+}
+
+void TdieGUI::loesche(int spalte, int zeile, bool vorschau) {
+    if (Bild* quadrat = zelle(spalte, zeile, vorschau)) {
+        quadrat->setzeBild(QImage());
+    }
+}
+
+void TdieGUI::zeichneZelle(int x, int y, int farbe) {
+    zeichne(x, y, farbe, false);
+}
+
+void TdieGUI::loescheZelle(int x, int y) {
+    loesche(x, y, false);
+}
+
+void TdieGUI::zeichneVorschauZelle(int spalte, int zeile, int farbe) {
+    zeichne(spalte, zeile, farbe, true);
+}
+
+void TdieGUI::loescheVorschauZelle(int spalte, int zeile) {
+    loesche(spalte, zeile, true);
+}
+
+void TdieGUI::leereFeld() {
+    for (int x = 0; x < feldBreite; ++x) {
+        for (int y = 0; y < feldHoehe; ++y) {
+            loescheZelle(x, y);
+        }
+    }
+}
+
+void TdieGUI::leereReihe(int y) {
+    for (int x = 0; x < feldBreite; ++x) {
+        loescheZelle(x, y);
+    }
+}
+
+// An unknown type keeps the stored cells, and the colour test then draws none of them.
+void TdieGUI::zeigeVorschau(int typ) {
+    if (steine::istTyp(typ)) {
+        for (int i = 0; i < 4; ++i) {
+            vorschauSpalte[i] = steine::vorschauZellen[typ][i].x;
+            vorschauZeile[i] = steine::vorschauZellen[typ][i].y;
+        }
+    }
+    for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
+        for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
+            loescheVorschauZelle(spalte, zeile);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        zeichneVorschauZelle(vorschauSpalte[i], vorschauZeile[i], typ);
+    }
+}
+
+void TdieGUI::zeigeReihen(int reihen) {
+    lblReihen->setText(QString::number(reihen));
+}
+
+void TdieGUI::zeigePunkte(int punkte) {
+    lblScore->setText(QString::number(punkte));
+}
+
+void TdieGUI::zeigeLevel(int level) {
+    lblLevel->setText(QString::number(level));
+}
+
+void TdieGUI::zeigePause(bool pausiert) {
+    pnlPause->setVisible(pausiert);
+}
+
+void TdieGUI::zeigeSpielEnde(bool highscore) {
+    if (highscore) {
+        pnlHighscore->setVisible(true);
+        edtName->setFocus();
+    } else {
+        pnlGameover->setVisible(true);
+        einschalten(tmrGameover);
+    }
+}
+
+unsigned int TdieGUI::timerIntervall() const {
+    return static_cast<unsigned int>(Timer1->interval());
+}
+
+void TdieGUI::setzeTimerIntervall(unsigned int millisekunden) {
+    Timer1->setInterval(static_cast<int>(millisekunden));
+}
+
+void TdieGUI::setzeTimerAktiv(bool aktiv) {
+    if (aktiv) {
+        einschalten(Timer1);
+    } else {
+        Timer1->stop();
+    }
+}
+
+void TdieGUI::Timer1Timer() {
+    dieSteuerung->schritt();
+}

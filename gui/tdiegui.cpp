@@ -1,0 +1,238 @@
+#include "tdiegui.h"
+
+#include "anwendung.h"
+#include "jpegbild.h"
+#include "schrift.h"
+#include "steine.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QPalette>
+#include <utility>
+
+namespace {
+
+const QString festeSchrift = QStringLiteral("MS Sans Serif");
+const QString titelSchrift = QStringLiteral("Arial");
+// The system's hot-track colour, which the name box takes as its background.
+const QColor hotTrackFarbe(0x00, 0x66, 0xcc);
+
+void setzeTextfarbe(QWidget* komponente, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette palette = komponente->palette();
+    palette.setColor(rolle, farbe);
+    komponente->setPalette(palette);
+}
+
+QWidget* neuesPanel(QWidget* eltern, const char* name, const QRect& ort, bool sichtbar) {
+    auto* panel = new QWidget(eltern);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(ort);
+    panel->setVisible(sichtbar);
+    return panel;
+}
+
+// Every designed picture is stored in the program under its component's name.
+Bild* neuesBild(QWidget* eltern, const char* name, const QRect& ort) {
+    auto* bild = new Bild(eltern);
+    bild->setObjectName(QLatin1String(name));
+    bild->setGeometry(ort);
+    bild->setzeBild(JpegBild::ausDatei(QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name))));
+    return bild;
+}
+
+struct Schriftbild {
+    QFont schrift;
+    QColor farbe;
+};
+
+// The alignment comes before font and text, so that a right-aligned label keeps the right edge
+// of its designed place while it fits itself.
+Beschriftung* neueBeschriftung(QWidget* eltern, const char* name, const QRect& ort,
+                               const QString& text, const Schriftbild& aussehen,
+                               bool rechtsbuendig = false) {
+    auto* beschriftung = new Beschriftung(eltern);
+    beschriftung->setObjectName(QLatin1String(name));
+    beschriftung->setGeometry(ort);
+    beschriftung->setzeRechtsbuendig(rechtsbuendig);
+    setzeTextfarbe(beschriftung, QPalette::WindowText, aussehen.farbe);
+    beschriftung->setFont(aussehen.schrift);
+    beschriftung->setText(text);
+    return beschriftung;
+}
+
+QTimer* neuerTimer(QObject* eltern, const char* name, int intervall, bool aktiv) {
+    auto* timer = new QTimer(eltern);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervall);
+    if (aktiv) {
+        timer->start();
+    }
+    return timer;
+}
+
+// Panels and edit boxes lie above every picture and label of the same parent, and a later one
+// above an earlier one; pictures and labels keep their creation order among themselves.
+void ordneKinder(QWidget* eltern) {
+    const auto kinder = eltern->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* kind : kinder) {
+        if (qobject_cast<Bild*>(kind) || qobject_cast<QLabel*>(kind)) {
+            continue;
+        }
+        kind->raise();
+        if (!qobject_cast<QLineEdit*>(kind)) {
+            ordneKinder(kind);
+        }
+    }
+}
+
+} // namespace
+
+TdieGUI::TdieGUI(std::unique_ptr<Zufallsquelle> zufall) {
+    erzeugeKomponenten();
+    erzeugeHighscoreListe();
+    ladeSteinBilder();
+    erzeugeFeld();
+    ordneKinder(this);
+    dieSteuerung = std::make_unique<Steuerung>(*this, std::move(zufall));
+}
+
+TdieGUI::~TdieGUI() = default;
+
+void TdieGUI::erzeugeKomponenten() {
+    setObjectName(QStringLiteral("dieGUI"));
+    setWindowTitle(QStringLiteral("FALBRIK"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(361, 511);
+    move(253, 33);
+    QIcon symbol;
+    for (const int groesse : {32, 48, 64, 128, 256}) {
+        symbol.addFile(QStringLiteral(":/bilder/falbrik-%1.png").arg(groesse));
+    }
+    setWindowIcon(symbol);
+    setFont(schrift(festeSchrift, 11));
+
+    const Schriftbild zaehler{schrift(festeSchrift, 11), Qt::white};
+    const QColor fensterText = palette().color(QPalette::WindowText);
+    const Schriftbild ueberschrift{schrift(titelSchrift, 16, true), fensterText};
+    const Schriftbild name{schrift(festeSchrift, 13, true), fensterText};
+    const QString grafiker = QStringLiteral("Lukas Ebner");
+
+    imgBackground = neuesBild(this, "imgBackground", {0, 0, 361, 511});
+    lblReihen = neueBeschriftung(this, "lblReihen", {339, 264, 6, 13}, "0", zaehler, true);
+    lblScore = neueBeschriftung(this, "lblScore", {339, 314, 6, 13}, "0", zaehler, true);
+    lblLevel = neueBeschriftung(this, "lblLevel", {339, 214, 6, 13}, "1", zaehler, true);
+
+    pnlPause = neuesPanel(this, "pnlPause", {30, 170, 190, 150}, false);
+    imgPause = neuesBild(pnlPause, "imgPause", {0, 0, 190, 150});
+    pnlPauseBeenden = neuesPanel(pnlPause, "pnlPauseBeenden", {0, 100, 190, 34}, true);
+    imgPauseBeenden = neuesBild(pnlPauseBeenden, "imgPauseBeenden", {0, 0, 190, 34});
+    pnlPauseWeiter = neuesPanel(pnlPause, "pnlPauseWeiter", {0, 60, 190, 34}, true);
+    imgPauseWeiter = neuesBild(pnlPauseWeiter, "imgPauseWeiter", {0, 0, 190, 34});
+
+    pnlMenu = neuesPanel(this, "pnlMenu", {0, 0, 361, 511}, true);
+    imgMenu = neuesBild(pnlMenu, "imgMenu", {0, 105, 361, 379});
+    Label1 = neueBeschriftung(pnlMenu, "Label1", {112, 488, 142, 19}, "FALBRIK CREDITS",
+                              {schrift(titelSchrift, 16, true), Qt::black});
+    Label2 =
+        neueBeschriftung(pnlMenu, "Label2", {112, 568, 129, 19}, "Programmierung", ueberschrift);
+    Label3 = neueBeschriftung(pnlMenu, "Label3", {112, 592, 132, 16}, "Matthias Krummbach", name);
+    Label4 = neueBeschriftung(pnlMenu, "Label4", {112, 608, 89, 16}, grafiker, name);
+    Label5 = neueBeschriftung(pnlMenu, "Label5", {112, 640, 64, 19}, "Grafiken", ueberschrift);
+    Label6 = neueBeschriftung(pnlMenu, "Label6", {112, 664, 89, 16}, grafiker, name);
+    imgEntwickler = neuesBild(pnlMenu, "imgEntwickler", {0, 484, 361, 27});
+    imgLogo = neuesBild(pnlMenu, "imgLogo", {0, 0, 361, 105});
+    pnlSpielstarten = neuesPanel(pnlMenu, "pnlSpielstarten", {60, 150, 230, 34}, true);
+    imgSpielstarten = neuesBild(pnlSpielstarten, "imgSpielstarten", {0, 0, 230, 34});
+    pnlHighscores = neuesPanel(pnlMenu, "pnlHighscores", {60, 200, 230, 34}, true);
+    imgHighscores = neuesBild(pnlHighscores, "imgHighscores", {0, 0, 230, 34});
+    pnlCredits = neuesPanel(pnlMenu, "pnlCredits", {60, 250, 230, 34}, true);
+    imgCredits = neuesBild(pnlCredits, "imgCredits", {0, 0, 230, 34});
+    pnlBeenden = neuesPanel(pnlMenu, "pnlBeenden", {60, 300, 230, 34}, true);
+    imgBeenden = neuesBild(pnlBeenden, "imgBeenden", {0, 0, 230, 34});
+
+    pnlGameover = neuesPanel(this, "pnlGameover", {30, 176, 300, 100}, false);
+    imgGameover = neuesBild(pnlGameover, "imgGameover", {0, 0, 300, 100});
+
+    pnlHighscore = neuesPanel(this, "pnlHighscore", {30, 176, 300, 150}, false);
+    imgHighscore = neuesBild(pnlHighscore, "imgHighscore", {0, 0, 300, 150});
+    edtName = new Eingabefeld(pnlHighscore);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    edtName->setGeometry(88, 86, 129, 21);
+    edtName->setMaxLength(20);
+    edtName->setFont(schrift(festeSchrift, 11));
+    setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
+    setzeTextfarbe(edtName, QPalette::Text, Qt::white);
+    connect(edtName, &Eingabefeld::dialogTaste, this, &TdieGUI::CMDialogKey);
+    pnlHighscoreSpeichern =
+        neuesPanel(pnlHighscore, "pnlHighscoreSpeichern", {185, 113, 115, 23}, true);
+    imgHighscoreSpeichern =
+        neuesBild(pnlHighscoreSpeichern, "imgHighscoreSpeichern", {0, 0, 115, 23});
+
+    pnlHilfe = neuesPanel(this, "pnlHilfe", {0, 0, 361, 511}, false);
+    imgHilfe = neuesBild(pnlHilfe, "imgHilfe", {0, 0, 361, 511});
+    // The back button's picture is a row taller than its panel, which clips it.
+    pnlZurueck = neuesPanel(this, "pnlZurueck", {0, 455, 100, 24}, false);
+    imgZurueck = neuesBild(pnlZurueck, "imgZurueck", {0, 0, 100, 25});
+    pnlHilfeButton = neuesPanel(this, "pnlHilfeButton", {344, 0, 17, 21}, false);
+    imgHilfeButton = neuesBild(pnlHilfeButton, "imgHilfeButton", {0, 0, 17, 21});
+    pnlHilfeButton->setToolTip(QStringLiteral("Hilfe"));
+    imgHilfeButton->setToolTip(QStringLiteral("Hilfe"));
+
+    Timer1 = neuerTimer(this, "Timer1", 1000, true);
+    connect(Timer1, &QTimer::timeout, this, &TdieGUI::Timer1Timer);
+    tmrCredits = neuerTimer(this, "tmrCredits", 30, false);
+    tmrGameover = neuerTimer(this, "tmrGameover", 2000, false);
+}
+
+// Hidden until the menu's highscore list fills them. The score column is right-aligned while
+// still empty, so every score ends at the same edge: 300 plus the width of one blank.
+void TdieGUI::erzeugeHighscoreListe() {
+    for (int platz = 0; platz < 10; ++platz) {
+        for (int spalte = 0; spalte < 2; ++spalte) {
+            auto* beschriftung = new Beschriftung(pnlMenu);
+            beschriftung->setFont(schrift(titelSchrift, 16, true));
+            beschriftung->move(40 + 260 * spalte, 120 + 30 * platz);
+            beschriftung->setVisible(false);
+            beschriftung->setzeRechtsbuendig(spalte == 1);
+            lblHighscoreListe[platz][spalte] = beschriftung;
+        }
+    }
+}
+
+// A missing file stops the program once the event loop starts; the gravity timer is off before
+// the message, so no tick can reach the controller, which does not exist yet.
+void TdieGUI::ladeSteinBilder() {
+    for (int typ = 0; typ < steine::anzahl; ++typ) {
+        const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
+        if (QFileInfo(pfad).isFile()) {
+            steinBilder[typ] = JpegBild::ausDatei(pfad);
+            continue;
+        }
+        Timer1->stop();
+        Anwendung& anwendung = Anwendung::instanz();
+        anwendung.zeigeMeldung(
+            {QStringLiteral("Kritischer Fehler: Bilddatei nicht gefunden"),
+             QStringLiteral("Bitte überprüfen sie, ob folgende Datei existiert:\n\n") + pfad,
+             QMessageBox::NoIcon});
+        anwendung.beenden();
+    }
+}
+
+void TdieGUI::erzeugeFeld() {
+    for (int x = 0; x < feldBreite; ++x) {
+        for (int y = 0; y < feldHoehe; ++y) {
+            auto* quadrat = new Bild(this);
+            quadrat->setGeometry(25 * x + 10, 25 * y, 25, 25);
+            imgFeld[x][y] = quadrat;
+        }
+    }
+    for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
+        for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
+            auto* quadrat = new Bild(this);
+            quadrat->setGeometry(25 * spalte + 286, 25 * zeile + 50, 25, 25);
+            imgVorschau[spalte][zeile] = quadrat;
+        }
+    }
+}

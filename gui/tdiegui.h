@@ -1,0 +1,134 @@
+#pragma once
+
+#include "anzeige.h"
+#include "beschriftung.h"
+#include "bild.h"
+#include "eingabefeld.h"
+#include "steuerung.h"
+#include "zufall.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+// The one main window: every screen of the game is a group of its components, shown and hidden
+// by its handlers. It carries out the controller's display operations and owns the controller.
+// Its work is split by job: construction and layout (tdiegui.cpp), board view
+// (brettansicht.cpp), keyboard and help toggle (tastatur.cpp).
+class TdieGUI : public QWidget, public Anzeige {
+    Q_OBJECT
+public:
+    static constexpr int feldBreite = 10;
+    static constexpr int feldHoehe = 20;
+    static constexpr int vorschauBreite = 2;
+    static constexpr int vorschauHoehe = 4;
+
+    // A missing brick file is reported and ends the program once the event loop starts; a
+    // brick file that is no JPEG throws out of the constructor.
+    explicit TdieGUI(std::unique_ptr<Zufallsquelle> zufall = std::make_unique<UhrZufall>());
+    ~TdieGUI() override;
+
+    // The designed components, in creation order; the window owns them through Qt.
+    Bild* imgBackground;
+    Beschriftung* lblReihen;
+    Beschriftung* lblScore;
+    Beschriftung* lblLevel;
+    QWidget* pnlPause;
+    Bild* imgPause;
+    QWidget* pnlPauseBeenden;
+    Bild* imgPauseBeenden;
+    QWidget* pnlPauseWeiter;
+    Bild* imgPauseWeiter;
+    QWidget* pnlMenu;
+    Bild* imgMenu;
+    Beschriftung* Label1;
+    Beschriftung* Label2;
+    Beschriftung* Label3;
+    Beschriftung* Label4;
+    Beschriftung* Label5;
+    Beschriftung* Label6;
+    Bild* imgEntwickler;
+    Bild* imgLogo;
+    QWidget* pnlSpielstarten;
+    Bild* imgSpielstarten;
+    QWidget* pnlHighscores;
+    Bild* imgHighscores;
+    QWidget* pnlCredits;
+    Bild* imgCredits;
+    QWidget* pnlBeenden;
+    Bild* imgBeenden;
+    QWidget* pnlGameover;
+    Bild* imgGameover;
+    QWidget* pnlHighscore;
+    Bild* imgHighscore;
+    Eingabefeld* edtName;
+    QWidget* pnlHighscoreSpeichern;
+    Bild* imgHighscoreSpeichern;
+    QWidget* pnlHilfe;
+    Bild* imgHilfe;
+    QWidget* pnlZurueck;
+    Bild* imgZurueck;
+    QWidget* pnlHilfeButton;
+    Bild* imgHilfeButton;
+    QTimer* Timer1;
+    QTimer* tmrCredits;
+    QTimer* tmrGameover;
+
+    /* index: piece type 0..6; an entry stays empty when its file is missing */
+    std::array<QImage, 7> steinBilder;
+    /* [x 0..9][y 0..19] */
+    std::array<std::array<Bild*, feldHoehe>, feldBreite> imgFeld{};
+    /* [column 0..1][row 0..3] */
+    std::array<std::array<Bild*, vorschauHoehe>, vorschauBreite> imgVorschau{};
+    /* [place 0..9][0 name, 1 score] */
+    std::array<std::array<Beschriftung*, 2>, 10> lblHighscoreListe{};
+    /* 1 while a game paused by the help toggle waits for the toggle to resume it */
+    int hilfePausiert = 0;
+    /* the preview cells of the piece last shown by zeigeVorschau */
+    std::array<int, 4> vorschauSpalte{};
+    std::array<int, 4> vorschauZeile{};
+
+    // Created last in the constructor, so every display operation has its squares.
+    std::unique_ptr<Steuerung> dieSteuerung;
+
+    // The display operations the controller calls; out-of-range arguments change nothing.
+    void zeichneZelle(int x, int y, int farbe) override;
+    void loescheZelle(int x, int y) override;
+    void zeichneVorschauZelle(int spalte, int zeile, int farbe);
+    void loescheVorschauZelle(int spalte, int zeile);
+    void leereFeld() override;
+    void leereReihe(int y) override;
+    void zeigeVorschau(int typ) override;
+    void zeigeReihen(int reihen) override;
+    void zeigePunkte(int punkte) override;
+    void zeigeLevel(int level) override;
+    void zeigePause(bool pausiert) override;
+    void zeigeSpielEnde(bool highscore) override;
+    unsigned int timerIntervall() const override;
+    void setzeTimerIntervall(unsigned int millisekunden) override;
+    void setzeTimerAktiv(bool aktiv) override;
+
+    void Timer1Timer();
+
+    // Keyboard: taste is a code from tastencode.h.
+    void CMDialogKey(int taste);
+    void FormKeyDown(int taste);
+    void FormKeyPress(char taste);
+    void hilfeUmschalten();
+
+protected:
+    bool event(QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void erzeugeKomponenten();
+    void erzeugeHighscoreListe();
+    void ladeSteinBilder();
+    void erzeugeFeld();
+
+    Bild* zelle(int spalte, int zeile, bool vorschau) const;
+    void zeichne(int spalte, int zeile, int farbe, bool vorschau);
+    void loesche(int spalte, int zeile, bool vorschau);
+};

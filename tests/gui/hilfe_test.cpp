@@ -1,0 +1,92 @@
+#include "festerzufall.h"
+#include "meldungsrekorder.h"
+#include "spielordner.h"
+#include "tdiegui.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+enum class Spiel { keins, laeuft, mitEscapePausiert };
+
+struct Ansicht {
+    int zustand;
+    int hilfePausiert;
+    bool hilfe;
+    bool zurueck;
+    bool hilfeButton;
+    bool operator==(const Ansicht&) const = default;
+};
+
+void PrintTo(const Ansicht& ansicht, std::ostream* aus) {
+    *aus << "{state " << ansicht.zustand << ", paused by help " << ansicht.hilfePausiert
+         << ", help " << ansicht.hilfe << ", back " << ansicht.zurueck << ", help button "
+         << ansicht.hilfeButton << "}";
+}
+
+} // namespace
+
+// Each row: the situation before one toggle and the result. The toggle pauses only a running
+// game, resumes only the game it paused, and inverts the three panels on their own.
+TEST(Hilfeumschaltung, FollowsItsTable) {
+    Spielordner ordner;
+    Meldungsrekorder rekorder;
+    struct Fall {
+        const char* name;
+        Spiel spiel;
+        Ansicht vorher;
+        Ansicht nachher;
+    };
+    const std::vector<Fall> faelle = {
+        {"main menu", Spiel::keins, {0, 0, false, false, false}, {0, 0, true, true, false}},
+        {"help over the main menu",
+         Spiel::keins,
+         {0, 0, true, true, false},
+         {0, 0, false, false, false}},
+        {"credits or highscore list",
+         Spiel::keins,
+         {0, 0, false, true, false},
+         {0, 0, true, false, false}},
+        {"game-over banner", Spiel::keins, {0, 0, false, false, true}, {0, 0, true, true, true}},
+        {"running game", Spiel::laeuft, {2, 0, false, false, true}, {1, 1, true, true, false}},
+        {"help over a game it paused",
+         Spiel::laeuft,
+         {1, 1, true, true, false},
+         {2, 0, false, false, true}},
+        {"game paused with Escape",
+         Spiel::mitEscapePausiert,
+         {1, 0, false, false, true},
+         {1, 0, true, true, false}},
+        {"help over a game paused with Escape",
+         Spiel::mitEscapePausiert,
+         {1, 0, true, true, false},
+         {1, 0, false, false, true}},
+        {"running game after help was left by the back button",
+         Spiel::laeuft,
+         {2, 1, false, false, true},
+         {2, 1, true, true, false}},
+    };
+    for (const Fall& fall : faelle) {
+        TdieGUI f(std::make_unique<FesterZufall>(3));
+        Steuerung& s = *f.dieSteuerung;
+        if (fall.spiel != Spiel::keins) {
+            s.neuesSpiel();
+        }
+        if (fall.spiel == Spiel::mitEscapePausiert || fall.vorher.zustand == 1) {
+            s.pauseUmschalten();
+        }
+        f.hilfePausiert = fall.vorher.hilfePausiert;
+        f.pnlHilfe->setVisible(fall.vorher.hilfe);
+        f.pnlZurueck->setVisible(fall.vorher.zurueck);
+        f.pnlHilfeButton->setVisible(fall.vorher.hilfeButton);
+        const auto ansicht = [&] {
+            return Ansicht{s.zustand(), f.hilfePausiert, !f.pnlHilfe->isHidden(),
+                           !f.pnlZurueck->isHidden(), !f.pnlHilfeButton->isHidden()};
+        };
+        ASSERT_EQ(ansicht(), fall.vorher) << fall.name;
+
+        f.hilfeUmschalten();
+        EXPECT_EQ(ansicht(), fall.nachher) << fall.name;
+    }
+}

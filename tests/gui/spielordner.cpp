@@ -1,0 +1,37 @@
+#include "spielordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+Spielordner::Spielordner() : vorher_(QDir::currentPath()) {
+    const QDir quelle(QStringLiteral(FALBRIK_QUELLE "/system/gfx"));
+    const QDir ziel(ordner_.filePath(QStringLiteral("system/gfx")));
+    if (!ordner_.isValid() || !QDir().mkpath(ziel.path())) {
+        throw std::runtime_error("no temporary working directory");
+    }
+    for (const QString& name : quelle.entryList(QDir::Files)) {
+        if (!QFile::copy(quelle.filePath(name), ziel.filePath(name))) {
+            throw std::runtime_error("cannot copy " + name.toStdString());
+        }
+    }
+    QDir::setCurrent(ordner_.path());
+}
+
+Spielordner::~Spielordner() {
+    QDir::setCurrent(vorher_);
+}
+
+void Spielordner::entferne(const QString& pfad) {
+    if (!QFile::remove(pfad)) {
+        throw std::runtime_error("cannot remove " + pfad.toStdString());
+    }
+}
+
+void Spielordner::schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        datei.write(inhalt) != inhalt.size()) {
+        throw std::runtime_error("cannot write " + pfad.toStdString());
+    }
+}
