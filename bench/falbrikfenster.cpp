@@ -1,0 +1,88 @@
+// The game's window in the benchmark's two measurements. Without arguments it starts exactly as
+// the program does and reports its first painted frame; with "reihe N" it times N row removals,
+// each with the full redraw of the well and a repaint of the window, one line per removal.
+
+#include "anwendung.h"
+#include "erstesbild.h"
+#include "spielfeld.h"
+#include "tdiegui.h"
+
+#include <QElapsedTimer>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// The top row empty, the bottom row full and every other row with one gap: the removal takes
+// one row, and the redraw after it draws 171 bricks.
+void fuelleFeld(Spielfeld& feld) {
+    for (int y = 0; y < Spielfeld::hoehe; ++y) {
+        for (int x = 0; x < Spielfeld::breite; ++x) {
+            const bool luecke = y == 0 || (y != Spielfeld::hoehe - 1 && x == (3 * y) % 10);
+            feld.setzeZelle(x, y, luecke ? Spielfeld::leer : (x + y) % 7);
+        }
+    }
+}
+
+bool warteAufSichtbar(QWidget& fenster) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!fenster.windowHandle()->isExposed() && uhr.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return fenster.windowHandle()->isExposed();
+}
+
+int reihenMessung(TdieGUI& fenster, int anzahl) {
+    constexpr int aufwaermen = 10;
+    fenster.show();
+    // The game screen as the start button leaves it.
+    fenster.pnlMenu->hide();
+    Steuerung& steuerung = *fenster.dieSteuerung;
+    steuerung.neuesSpiel();
+    if (!warteAufSichtbar(fenster)) {
+        std::fputs("the window was never exposed\n", stderr);
+        return 1;
+    }
+    for (int i = -aufwaermen; i < anzahl; ++i) {
+        // Every tenth row raises the level and restarts gravity; its ticks stay out of the timing.
+        fenster.Timer1->stop();
+        fuelleFeld(steuerung.spielfeld());
+        steuerung.feldNeuZeichnen();
+        fenster.repaint();
+        QCoreApplication::processEvents();
+
+        const int reihenVorher = steuerung.reihen();
+        const auto beginn = std::chrono::steady_clock::now();
+        // What follows a lock: the full row goes, the well is redrawn, the next piece spawns.
+        steuerung.neuerStein(3);
+        fenster.repaint();
+        QCoreApplication::processEvents();
+        const auto dauer = std::chrono::steady_clock::now() - beginn;
+
+        if (steuerung.reihen() != reihenVorher + 1) {
+            std::fputs("the controller removed no row\n", stderr);
+            return 1;
+        }
+        if (i >= 0) {
+            std::printf("reihe %lld\n",
+                        static_cast<long long>(std::chrono::nanoseconds(dauer).count()));
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Anwendung anwendung(argc, argv);
+    TdieGUI fenster;
+    const QStringList argumente = QCoreApplication::arguments();
+    if (argumente.value(1) == QLatin1String("reihe")) {
+        return reihenMessung(fenster, argumente.value(2).toInt());
+    }
+    new ErstesBild(&fenster);
+    fenster.show();
+    return anwendung.ausfuehren();
+}

@@ -1,0 +1,21 @@
+// The yardstick for the game's start-up: a bare Qt window of the game window's size, caption,
+// place and title-bar buttons, with nothing in it.
+
+#include "erstesbild.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+    QApplication anwendung(argc, argv);
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("FALBRIK"));
+    fenster.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
+    fenster.setFixedSize(361, 511);
+    fenster.move(253, 33);
+    new ErstesBild(&fenster);
+    fenster.show();
+    return anwendung.exec();
+}
