@@ -89,6 +89,8 @@ void ordneKinder(QWidget* eltern) {
 
 TdieGUI::TdieGUI(std::unique_ptr<Zufallsquelle> zufall) {
     erzeugeKomponenten();
+    verbindeBildschirme();
+    richteNamensfeldEin();
     erzeugeHighscoreListe();
     ladeSteinBilder();
     erzeugeFeld();

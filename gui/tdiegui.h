@@ -16,7 +16,8 @@
 // The one main window: every screen of the game is a group of its components, shown and hidden
 // by its handlers. It carries out the controller's display operations and owns the controller.
 // Its work is split by job: construction and layout (tdiegui.cpp), board view
-// (brettansicht.cpp), keyboard and help toggle (tastatur.cpp).
+// (brettansicht.cpp), keyboard and help toggle (tastatur.cpp), picture buttons and screens
+// (bildschirme.cpp), highscore list and entry (highscoreansicht.cpp).
 class TdieGUI : public QWidget, public Anzeige {
     Q_OBJECT
 public:
@@ -118,12 +119,30 @@ public:
     void FormKeyPress(char taste);
     void hilfeUmschalten();
 
+    // What the picture buttons do once released (the button's face is already back).
+    void spielStarten();
+    void highscoresZeigen();
+    void creditsStarten();
+    void programmBeenden();
+    void zurueck();
+    void pauseBeenden();
+    void pauseWeiter();
+    void highscoreSpeichern();
+
+    void tmrCreditsTimer();
+    // The game-over banner's timer tick and a click on the banner.
+    void gameoverSchliessen();
+    // Sees each character typed into the name box first; true lets it in.
+    bool edtNameKeyPress(char zeichen);
+
 protected:
     bool event(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void erzeugeKomponenten();
+    void verbindeBildschirme();
+    void richteNamensfeldEin();
     void erzeugeHighscoreListe();
     void ladeSteinBilder();
     void erzeugeFeld();
@@ -131,4 +150,8 @@ private:
     Bild* zelle(int spalte, int zeile, bool vorschau) const;
     void zeichne(int spalte, int zeile, int farbe, bool vorschau);
     void loesche(int spalte, int zeile, bool vorschau);
+
+    void fuelleHighscoreListe();
+    void leereHighscoreListe();
+    void highscoreUebernehmen();
 };

@@ -122,6 +122,8 @@ TEST_F(TastaturTest, TheNameBoxKeepsItsKeysExceptTheDialogKeys) {
         Taste taste;
         QString text;
         Lage erwartet;
+        // Escape and Return hand in the name, which closes the box.
+        bool bleibtImFeld = true;
     };
     const std::vector<Fall> faelle = {
         {"h is typed, no help", {Qt::Key_H, {}, "h"}, "abh", {4, 0, 0, 2, false}},
@@ -130,8 +132,8 @@ TEST_F(TastaturTest, TheNameBoxKeepsItsKeysExceptTheDialogKeys) {
         {"Left moves the caret only", {Qt::Key_Left}, "ab", {4, 0, 0, 2, false}},
         {"Down does not step", {Qt::Key_Down}, "ab", {4, 0, 0, 2, false}},
         {"Up does not turn", {Qt::Key_Up}, "ab", {4, 0, 0, 2, false}},
-        {"Escape pauses", {Qt::Key_Escape, {}, "\x1b"}, "ab", {4, 0, 0, 1, false}},
-        {"Return", {Qt::Key_Return, {}, "\r"}, "ab", {4, 0, 0, 2, false}},
+        {"Escape pauses", {Qt::Key_Escape, {}, "\x1b"}, "ab", {4, 0, 0, 1, false}, false},
+        {"Return", {Qt::Key_Return, {}, "\r"}, "ab", {4, 0, 0, 2, false}, false},
         {"Tab keeps the focus", {Qt::Key_Tab, {}, "\t"}, "ab", {4, 0, 0, 2, false}},
     };
     for (const Fall& fall : faelle) {
@@ -143,7 +145,7 @@ TEST_F(TastaturTest, TheNameBoxKeepsItsKeysExceptTheDialogKeys) {
         druecke(fall.taste);
         EXPECT_EQ(fenster.edtName->text(), fall.text) << fall.name;
         EXPECT_EQ(lage(), fall.erwartet) << fall.name;
-        EXPECT_EQ(QApplication::focusWidget(), fenster.edtName) << fall.name;
+        EXPECT_EQ(QApplication::focusWidget() == fenster.edtName, fall.bleibtImFeld) << fall.name;
     }
 }
 

@@ -1,0 +1,85 @@
+#include "mitabschluss.h"
+#include "tdiegui.h"
+
+#include <QRegularExpressionValidator>
+#include <string>
+
+namespace {
+
+// The characters a name may hold: those the key filter lets in, and nothing the file's
+// "score;name;check;" lines could not carry.
+bool istNamenszeichen(char zeichen) {
+    return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') ||
+           (zeichen >= 'a' && zeichen <= 'z') || zeichen == ' ';
+}
+
+// The file holds 8-bit names; one written by hand may use any byte, shown as Latin-1.
+QString alsText(const std::string& name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
+// Text that bypasses the key filter (pasted, dropped) is refused whole unless every character
+// is one the filter would let in.
+void TdieGUI::richteNamensfeldEin() {
+    edtName->setzeZeichenfilter([this](char zeichen) { return edtNameKeyPress(zeichen); });
+    edtName->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9A-Za-z ]*")), edtName));
+}
+
+// Rows whose score reads negative (past the end of the table, or an empty or negative score
+// field) stay hidden; the rows below still show their own places.
+void TdieGUI::fuelleHighscoreListe() {
+    dieSteuerung->highscoresLaden();
+    for (int platz = 0; platz < static_cast<int>(lblHighscoreListe.size()); ++platz) {
+        const int punkte = dieSteuerung->highscorePunkte(platz);
+        if (punkte < 0) {
+            continue;
+        }
+        auto [name, wert] = lblHighscoreListe[platz];
+        name->setText(alsText(dieSteuerung->highscoreName(platz)));
+        wert->setText(QString::number(punkte));
+        name->setVisible(true);
+        wert->setVisible(true);
+    }
+}
+
+void TdieGUI::leereHighscoreListe() {
+    for (const auto& zeile : lblHighscoreListe) {
+        for (Beschriftung* beschriftung : zeile) {
+            beschriftung->setVisible(false);
+            beschriftung->setText(QString());
+        }
+    }
+}
+
+// Backspace edits; a blank may not begin the name. Any other character is dropped and hands in
+// a name already typed, so Enter, Escape or a punctuation mark all save it.
+bool TdieGUI::edtNameKeyPress(char zeichen) {
+    const bool leer = edtName->text().isEmpty();
+    const bool erlaubt =
+        zeichen == '\b' || (istNamenszeichen(zeichen) && !(zeichen == ' ' && leer));
+    if (!erlaubt && !leer) {
+        highscoreUebernehmen();
+    }
+    return erlaubt;
+}
+
+void TdieGUI::highscoreSpeichern() {
+    if (!edtName->text().isEmpty()) {
+        highscoreUebernehmen();
+    }
+}
+
+// The panel closes whether or not the entry was stored; a failing file would otherwise keep the
+// player on it for good. The name stays in the box for the next game.
+void TdieGUI::highscoreUebernehmen() {
+    mitAbschluss(
+        [this] { dieSteuerung->highscoreEintragen(edtName->text().toLatin1().toStdString()); },
+        [this] {
+            pnlHighscore->setVisible(false);
+            pnlHilfeButton->setVisible(false);
+            pnlMenu->setVisible(true);
+        });
+}

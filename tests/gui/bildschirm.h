@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tdiegui.h"
+
+#include <ostream>
+
+// What tells the screens apart: the panels shown (each by its own flag, whether or not its
+// parent shows), the running credits and game-over timers, the highscore list and the game.
+struct Bildschirm {
+    bool menue = false;
+    /* all four menu buttons */
+    bool knoepfe = false;
+    bool zurueck = false;
+    bool hilfe = false;
+    bool hilfeButton = false;
+    bool pause = false;
+    /* the banner with its timer running */
+    bool gameover = false;
+    bool eintrag = false;
+    bool credits = false;
+    /* any row of the highscore list */
+    bool liste = false;
+    int zustand = 0;
+    int hilfePausiert = 0;
+
+    static Bildschirm von(const TdieGUI& fenster);
+    bool operator==(const Bildschirm&) const = default;
+};
+
+void PrintTo(const Bildschirm& bildschirm, std::ostream* aus);
+
+// The screens of the ordinary flows.
+namespace bildschirme {
+
+inline constexpr Bildschirm menue{.menue = true, .knoepfe = true};
+inline constexpr Bildschirm credits{.menue = true, .zurueck = true, .credits = true};
+inline constexpr Bildschirm liste{.menue = true, .zurueck = true, .liste = true};
+inline constexpr Bildschirm spiel{.knoepfe = true, .hilfeButton = true, .zustand = 2};
+inline constexpr Bildschirm pause{
+    .knoepfe = true, .hilfeButton = true, .pause = true, .zustand = 1};
+inline constexpr Bildschirm gameover{.knoepfe = true, .hilfeButton = true, .gameover = true};
+inline constexpr Bildschirm eintrag{.knoepfe = true, .hilfeButton = true, .eintrag = true};
+
+} // namespace bildschirme

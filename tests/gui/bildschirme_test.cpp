@@ -1,0 +1,454 @@
+#include "hauptschleife.h"
+#include "jpegbild.h"
+#include "jpegkodierer.h"
+#include "spielrunde.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Ereignis {
+    spielstarten,
+    highscores,
+    credits,
+    beenden,
+    zurueck,
+    hilfeButton,
+    weiter,
+    pauseBeenden,
+    speichern,
+    f1,
+    h,
+    grossH,
+    escape,
+    creditsEnde,
+    spielEnde,
+    gameoverTick,
+    gameoverKlick,
+};
+
+void fuehreAus(Spielrunde& r, Ereignis ereignis) {
+    TdieGUI& f = r.fenster;
+    switch (ereignis) {
+    case Ereignis::spielstarten:
+        return r.klicke(f.imgSpielstarten);
+    case Ereignis::highscores:
+        return r.klicke(f.imgHighscores);
+    case Ereignis::credits:
+        return r.klicke(f.imgCredits);
+    case Ereignis::beenden:
+        return r.klicke(f.imgBeenden);
+    case Ereignis::zurueck:
+        return r.klicke(f.imgZurueck);
+    case Ereignis::hilfeButton:
+        return r.klicke(f.imgHilfeButton);
+    case Ereignis::weiter:
+        return r.klicke(f.imgPauseWeiter);
+    case Ereignis::pauseBeenden:
+        return r.klicke(f.imgPauseBeenden);
+    case Ereignis::speichern:
+        r.tippe("Anna");
+        return r.klicke(f.imgHighscoreSpeichern);
+    case Ereignis::f1:
+        return r.druecke(Qt::Key_F1);
+    case Ereignis::h:
+        return r.druecke(Qt::Key_H, "h");
+    case Ereignis::grossH:
+        return r.druecke(Qt::Key_H, "H", Qt::ShiftModifier);
+    case Ereignis::escape:
+        return r.druecke(Qt::Key_Escape, "\x1b");
+    case Ereignis::creditsEnde:
+        for (int i = 0; i < 575; ++i) {
+            r.tick(f.tmrCredits);
+        }
+        return;
+    case Ereignis::spielEnde:
+        return r.spieleBisZumEnde();
+    case Ereignis::gameoverTick:
+        return r.tick(f.tmrGameover);
+    case Ereignis::gameoverKlick:
+        return r.klicke(f.imgGameover);
+    }
+}
+
+// A screen to start from, and the way there from the main menu.
+struct Ausgang {
+    const char* name;
+    std::vector<Ereignis> weg;
+    Bildschirm bildschirm;
+};
+
+using E = Ereignis;
+namespace b = bildschirme;
+
+const Bildschirm hilfeMenue{.menue = true, .knoepfe = true, .zurueck = true, .hilfe = true};
+const Bildschirm hilfeCredits{.menue = true, .hilfe = true, .credits = true};
+const Bildschirm hilfeListe{.menue = true, .hilfe = true, .liste = true};
+const Bildschirm hilfeSpiel{.knoepfe = true,
+                            .zurueck = true,
+                            .hilfe = true,
+                            .pause = true,
+                            .zustand = 1,
+                            .hilfePausiert = 1};
+const Bildschirm hilfePause{
+    .knoepfe = true, .zurueck = true, .hilfe = true, .pause = true, .zustand = 1};
+
+const Ausgang vomMenue{"main menu", {}, b::menue};
+const Ausgang vonCredits{"credits", {E::credits}, b::credits};
+const Ausgang vonListe{"highscore list", {E::highscores}, b::liste};
+const Ausgang vomSpiel{"game", {E::spielstarten}, b::spiel};
+const Ausgang vonPause{"pause", {E::spielstarten, E::escape}, b::pause};
+const Ausgang vonHilfeMenue{"help over the menu", {E::f1}, hilfeMenue};
+const Ausgang vonHilfeCredits{"help over the credits", {E::credits, E::f1}, hilfeCredits};
+const Ausgang vonHilfeListe{"help over the list", {E::highscores, E::h}, hilfeListe};
+const Ausgang vonHilfeSpiel{"help over a game", {E::spielstarten, E::f1}, hilfeSpiel};
+const Ausgang vonHilfePause{"help over a pause", {E::spielstarten, E::escape, E::f1}, hilfePause};
+const Ausgang vomGameover{"game over", {E::spielstarten, E::spielEnde}, b::gameover};
+const Ausgang vomEintrag{"highscore entry", {E::spielstarten, E::spielEnde}, b::eintrag};
+
+} // namespace
+
+// Each row starts a fresh window at the main menu, walks to the screen to start from, checks
+// it, and then checks where one event leads. The table of ten 1000-point places lets no game
+// in; with an empty table every finished game is offered the entry.
+TEST(Bildschirme, EveryTransitionOfTheOrdinaryFlowsLeadsToItsScreen) {
+    struct Fall {
+        const Ausgang& von;
+        Ereignis ereignis;
+        Bildschirm nach;
+        bool leereTabelle = false;
+    };
+    const std::vector<Fall> faelle = {
+        {vomMenue, E::spielstarten, b::spiel},
+        {vomMenue, E::highscores, b::liste},
+        {vomMenue, E::credits, b::credits},
+        {vomMenue, E::f1, hilfeMenue},
+        {vomMenue, E::h, hilfeMenue},
+        {vomMenue, E::grossH, hilfeMenue},
+        {vomMenue, E::escape, b::menue},
+        {vonCredits, E::f1, hilfeCredits},
+        {vonListe, E::grossH, hilfeListe},
+        {vonCredits, E::zurueck, b::menue},
+        {vonCredits, E::creditsEnde, b::menue},
+        {vonListe, E::zurueck, b::menue},
+        {vonListe, E::escape, b::liste},
+        {vonHilfeMenue, E::zurueck, b::menue},
+        {vonHilfeMenue, E::f1, b::menue},
+        {vonHilfeCredits, E::h, b::credits},
+        {vonHilfeListe, E::f1, b::liste},
+        {vomSpiel, E::escape, b::pause},
+        {vomSpiel, E::f1, hilfeSpiel},
+        {vomSpiel, E::h, hilfeSpiel},
+        {vomSpiel, E::hilfeButton, hilfeSpiel},
+        {vomSpiel, E::spielEnde, b::gameover},
+        {vomSpiel, E::spielEnde, b::eintrag, true},
+        {vonPause, E::escape, b::spiel},
+        {vonPause, E::weiter, b::spiel},
+        {vonPause, E::pauseBeenden, b::gameover},
+        {vonPause, E::pauseBeenden, b::eintrag, true},
+        {vonPause, E::f1, hilfePause},
+        {vonPause, E::hilfeButton, hilfePause},
+        {vonHilfeSpiel, E::f1, b::spiel},
+        {vonHilfeSpiel, E::escape, hilfeSpiel},
+        {vonHilfePause, E::grossH, b::pause},
+        {vonHilfeSpiel, E::zurueck, b::spiel},
+        {vonHilfePause, E::zurueck, b::spiel},
+        {vomGameover, E::gameoverTick, b::menue},
+        {vomGameover, E::gameoverKlick, b::menue},
+        {vomGameover, E::escape, b::gameover},
+        {vomEintrag, E::speichern, b::menue, true},
+    };
+    for (std::size_t zeile = 0; zeile < faelle.size(); ++zeile) {
+        const Fall& fall = faelle[zeile];
+        const std::string name = "row " + std::to_string(zeile) + ", from " + fall.von.name;
+        Spielrunde runde;
+        if (fall.leereTabelle) {
+            runde.schreibeTabelle({});
+        } else {
+            runde.schreibeVolleTabelle();
+        }
+        for (const Ereignis schritt : fall.von.weg) {
+            fuehreAus(runde, schritt);
+        }
+        ASSERT_EQ(runde.bildschirm(), fall.von.bildschirm) << name;
+
+        fuehreAus(runde, fall.ereignis);
+        EXPECT_EQ(runde.bildschirm(), fall.nach) << name;
+        EXPECT_TRUE(runde.rekorder.meldungen.empty()) << name;
+    }
+}
+
+// No prompt, and nothing is written: the highscore file is not even created.
+TEST(Bildschirme, TheQuitButtonEndsTheProgramAtOnce) {
+    Spielrunde runde;
+    runde.klicke(runde.fenster.imgBeenden);
+    EXPECT_TRUE(Anwendung::instanz().beendenAngefordert());
+    EXPECT_TRUE(hauptschleifeEndetSofort());
+    EXPECT_TRUE(runde.rekorder.meldungen.empty());
+    EXPECT_FALSE(QFileInfo::exists(Spielrunde::highscoreDatei));
+}
+
+namespace {
+
+enum class Dateien { beide, nurGedrueckt, keine };
+
+struct Knopfdateien {
+    Bild* TdieGUI::*knopf;
+    QString gedrueckt;
+    QString normal;
+};
+
+const std::vector<Knopfdateien> knopfdateien = {
+    {&TdieGUI::imgSpielstarten, "system/gfx/menu_spiel_starten_on.jpg",
+     "system/gfx/menu_spiel_starten.jpg"},
+    {&TdieGUI::imgHighscores, "system/gfx/menu_highscores_on.jpg",
+     "system/gfx/menu_highscores.jpg"},
+    {&TdieGUI::imgCredits, "system/gfx/menu_credits_on.jpg", "system/gfx/menu_credits.jpg"},
+    {&TdieGUI::imgBeenden, "system/gfx/menu_beenden_on.jpg", "system/gfx/menu_beenden.jpg"},
+    {&TdieGUI::imgZurueck, "system/gfx/menu_zurueck_on.jpg", "system/gfx/menu_zurueck.jpg"},
+    {&TdieGUI::imgPauseBeenden, "system/gfx/pause_beenden_on.jpg", "system/gfx/pause_beenden.jpg"},
+    {&TdieGUI::imgPauseWeiter, "system/gfx/pause_weiter_on.jpg", "system/gfx/pause_weiter.jpg"},
+    {&TdieGUI::imgHilfeButton, "system/gfx/background_help_on.jpg",
+     "system/gfx/background_help.jpg"},
+    {&TdieGUI::imgHighscoreSpeichern, "system/gfx/highscore_speichern_on.jpg",
+     "system/gfx/highscore_speichern.jpg"},
+};
+
+QByteArray flaeche(QSize groesse, Qt::GlobalColor farbe) {
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    return kodiereJpeg(bild);
+}
+
+} // namespace
+
+// A tour through every screen that presses each of the nine buttons, with each set of button
+// files: the pressed face while the button is held, the normal face after the release, and a
+// missing file leaving the face as it was. The action runs in every case.
+TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
+    struct Schritt {
+        Bild* TdieGUI::*knopf;
+        QString vorher;
+        Bildschirm nach;
+    };
+    const Bildschirm leereListe{.menue = true, .zurueck = true};
+    const Bildschirm hilfeSpiel{.knoepfe = true,
+                                .zurueck = true,
+                                .hilfe = true,
+                                .pause = true,
+                                .zustand = 1,
+                                .hilfePausiert = 1};
+    const std::vector<Schritt> rundgang = {
+        {&TdieGUI::imgHighscores, "", leereListe},
+        {&TdieGUI::imgZurueck, "", bildschirme::menue},
+        {&TdieGUI::imgCredits, "", bildschirme::credits},
+        {&TdieGUI::imgZurueck, "", bildschirme::menue},
+        {&TdieGUI::imgSpielstarten, "", bildschirme::spiel},
+        {&TdieGUI::imgHilfeButton, "", hilfeSpiel},
+        {&TdieGUI::imgZurueck, "", bildschirme::spiel},
+        {&TdieGUI::imgPauseWeiter, "\x1b", bildschirme::spiel},
+        {&TdieGUI::imgPauseBeenden, "\x1b", bildschirme::eintrag},
+        {&TdieGUI::imgHighscoreSpeichern, "", bildschirme::eintrag},
+        {&TdieGUI::imgHighscoreSpeichern, "Anna", bildschirme::menue},
+        {&TdieGUI::imgBeenden, "", bildschirme::menue},
+    };
+    for (const Dateien dateien : {Dateien::beide, Dateien::nurGedrueckt, Dateien::keine}) {
+        const std::string name = "files variant " + std::to_string(static_cast<int>(dateien));
+        Spielrunde runde;
+        TdieGUI& f = runde.fenster;
+        std::map<Bild*, QImage> gespeichert;
+        std::map<Bild*, QImage> gedrueckt;
+        std::map<Bild*, QImage> normal;
+        for (const Knopfdateien& knopf : knopfdateien) {
+            Bild* bild = f.*knopf.knopf;
+            gespeichert[bild] = bild->bild();
+            runde.ordner.entferne(knopf.gedrueckt);
+            runde.ordner.entferne(knopf.normal);
+            if (dateien != Dateien::keine) {
+                runde.ordner.schreibe(knopf.gedrueckt, flaeche(bild->size(), Qt::red));
+                gedrueckt[bild] = JpegBild::ausDatei(knopf.gedrueckt);
+            }
+            if (dateien == Dateien::beide) {
+                runde.ordner.schreibe(knopf.normal, flaeche(bild->size(), Qt::green));
+                normal[bild] = JpegBild::ausDatei(knopf.normal);
+            }
+        }
+        const auto letztes = [](const std::map<Bild*, QImage>& bilder, Bild* bild,
+                                const QImage& sonst) {
+            const auto gefunden = bilder.find(bild);
+            return gefunden == bilder.end() ? sonst : gefunden->second;
+        };
+        for (const Schritt& schritt : rundgang) {
+            Bild* bild = f.*schritt.knopf;
+            const std::string wo = name + ", " + bild->objectName().toStdString();
+            runde.tippe(schritt.vorher);
+            ASSERT_TRUE(bild->isVisible()) << wo;
+            const QImage vorher = bild->bild();
+
+            QTest::mousePress(bild, Qt::LeftButton, {}, {5, 5});
+            const QImage nachDruck = letztes(gedrueckt, bild, vorher);
+            EXPECT_EQ(bild->bild(), nachDruck) << wo;
+            QTest::mouseRelease(bild, Qt::LeftButton, {}, {5, 5});
+            EXPECT_EQ(bild->bild(), letztes(normal, bild, nachDruck)) << wo;
+            EXPECT_EQ(runde.bildschirm(), schritt.nach) << wo;
+        }
+        for (const Knopfdateien& knopf : knopfdateien) {
+            if (dateien == Dateien::keine) {
+                EXPECT_EQ((f.*knopf.knopf)->bild(), gespeichert[f.*knopf.knopf]) << name;
+            }
+        }
+        EXPECT_TRUE(hauptschleifeEndetSofort()) << name;
+        EXPECT_TRUE(runde.rekorder.meldungen.empty()) << name;
+    }
+}
+
+// The left button captures the mouse at the press, so its release acts wherever it happens;
+// another button acts only when released over the picture.
+TEST(Bildschirme, AButtonActsOnALeftReleaseAnywhereAndOnOtherButtonsOverItOnly) {
+    struct Fall {
+        const char* name;
+        Qt::MouseButton taste;
+        QPoint loslassen;
+        Bildschirm nach;
+    };
+    const std::vector<Fall> faelle = {
+        {"left, released on the button", Qt::LeftButton, {5, 5}, bildschirme::credits},
+        {"left, dragged off the button", Qt::LeftButton, {5, 200}, bildschirme::credits},
+        {"right, released on the button", Qt::RightButton, {5, 5}, bildschirme::credits},
+        {"middle, released on the button", Qt::MiddleButton, {5, 5}, bildschirme::credits},
+        {"right, dragged off the button", Qt::RightButton, {5, 200}, bildschirme::menue},
+    };
+    for (const Fall& fall : faelle) {
+        Spielrunde runde;
+        runde.klicke(runde.fenster.imgCredits, fall.taste, fall.loslassen);
+        EXPECT_EQ(runde.bildschirm(), fall.nach) << fall.name;
+    }
+}
+
+namespace {
+
+std::vector<int> creditsHoehen(const TdieGUI& f) {
+    return {f.Label1->y(), f.Label2->y(), f.Label3->y(),
+            f.Label4->y(), f.Label5->y(), f.Label6->y()};
+}
+
+const std::vector<int> creditsStart = {488, 568, 592, 608, 640, 664};
+
+std::vector<int> verschoben(int pixel) {
+    std::vector<int> hoehen = creditsStart;
+    for (int& hoehe : hoehen) {
+        hoehe -= pixel;
+    }
+    return hoehen;
+}
+
+} // namespace
+
+// One pixel per tick; the pass ends with the 575th tick, when Label6 reaches 89, and puts
+// everything back, so the next pass starts from the beginning.
+TEST(Bildschirme, TheCreditsScrollOnePixelPerTickAndEndAfter575) {
+    Spielrunde runde;
+    TdieGUI& f = runde.fenster;
+    EXPECT_EQ(f.tmrCredits->interval(), 30);
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        runde.klicke(f.imgCredits);
+        ASSERT_EQ(creditsHoehen(f), creditsStart) << durchgang;
+        for (int tick = 1; tick < 575; ++tick) {
+            runde.tick(f.tmrCredits);
+        }
+        EXPECT_EQ(creditsHoehen(f), verschoben(574)) << durchgang;
+        EXPECT_EQ(runde.bildschirm(), bildschirme::credits) << durchgang;
+
+        runde.tick(f.tmrCredits);
+        EXPECT_EQ(creditsHoehen(f), creditsStart) << durchgang;
+        EXPECT_EQ(runde.bildschirm(), bildschirme::menue) << durchgang;
+    }
+    for (const Beschriftung* zeile : {f.Label1, f.Label6}) {
+        EXPECT_EQ(zeile->x(), 112);
+    }
+}
+
+// The back button stops the scroll at once; the labels wait at their start for the next pass.
+TEST(Bildschirme, TheBackButtonStopsTheCreditsAndPutsTheLabelsBack) {
+    Spielrunde runde;
+    TdieGUI& f = runde.fenster;
+    runde.klicke(f.imgCredits);
+    for (int tick = 0; tick < 100; ++tick) {
+        runde.tick(f.tmrCredits);
+    }
+    ASSERT_EQ(creditsHoehen(f), verschoben(100));
+
+    runde.klicke(f.imgZurueck);
+    EXPECT_EQ(runde.bildschirm(), bildschirme::menue);
+    EXPECT_EQ(creditsHoehen(f), creditsStart);
+
+    runde.klicke(f.imgCredits);
+    runde.tick(f.tmrCredits);
+    EXPECT_EQ(creditsHoehen(f), verschoben(1));
+}
+
+// A click closes the banner before its time and stops the timer, so no later tick can close
+// anything; the timer's own tick does the same after 2000 ms.
+TEST(Bildschirme, TheGameOverBannerClosesOnItsTickOrOnAnEarlierClick) {
+    for (const bool klick : {false, true}) {
+        Spielrunde runde;
+        TdieGUI& f = runde.fenster;
+        runde.schreibeVolleTabelle();
+        runde.klicke(f.imgSpielstarten);
+        runde.spieleBisZumEnde();
+        ASSERT_EQ(runde.bildschirm(), bildschirme::gameover) << klick;
+        EXPECT_EQ(f.tmrGameover->interval(), 2000) << klick;
+
+        if (klick) {
+            runde.klicke(f.imgGameover);
+        } else {
+            runde.tick(f.tmrGameover);
+        }
+        EXPECT_EQ(runde.bildschirm(), bildschirme::menue) << klick;
+        EXPECT_FALSE(f.tmrGameover->isActive()) << klick;
+        EXPECT_TRUE(f.pnlGameover->isHidden()) << klick;
+    }
+}
+
+// Help that paused a game and was left by the back button must not leave the next help open
+// over a game that runs on beneath it.
+TEST(Bildschirme, HelpAfterTheBackButtonPausesTheGameAgain) {
+    Spielrunde runde;
+    TdieGUI& f = runde.fenster;
+    runde.klicke(f.imgSpielstarten);
+    runde.druecke(Qt::Key_F1);
+    runde.klicke(f.imgZurueck);
+    ASSERT_EQ(runde.bildschirm(), bildschirme::spiel);
+
+    runde.druecke(Qt::Key_H, "h");
+    EXPECT_EQ(runde.steuerung().zustand(), 1);
+    EXPECT_FALSE(f.pnlHilfe->isHidden());
+    runde.druecke(Qt::Key_H, "h");
+    EXPECT_EQ(runde.bildschirm(), bildschirme::spiel);
+}
+
+TEST(Bildschirme, EveryButtonCarriesItsWordForAScreenReader) {
+    Spielrunde runde;
+    const TdieGUI& f = runde.fenster;
+    const std::vector<std::pair<const Bild*, QString>> faelle = {
+        {f.imgSpielstarten, "Spiel starten"},
+        {f.imgHighscores, "Highscores"},
+        {f.imgCredits, "Credits"},
+        {f.imgBeenden, "Beenden"},
+        {f.imgZurueck, "Zurück"},
+        {f.imgPauseBeenden, "Beenden"},
+        {f.imgPauseWeiter, "Weiter"},
+        {f.imgHilfeButton, "Hilfe"},
+        {f.imgHighscoreSpeichern, "Speichern"},
+    };
+    for (const auto& [knopf, wort] : faelle) {
+        EXPECT_EQ(knopf->accessibleName(), wort) << knopf->objectName().toStdString();
+    }
+    EXPECT_EQ(f.imgHilfeButton->toolTip(), "Hilfe");
+}
