@@ -1,0 +1,292 @@
+#!/usr/bin/env bash
+# Plays the built game in a real X window, as a player would: starts it under Xvfb in a scratch
+# working directory that holds the brick and button pictures, drives it with xdotool, and checks
+# every screen on screenshots against the game's own pictures. Every wait polls with a deadline.
+# The screenshots and logs of a failing run are kept for diagnosis.
+#
+# usage: spielablauf.sh PROGRAM PICTURE_CHECKER SOURCE_DIR FAILURE_DIR
+set -euo pipefail
+
+programm=$(realpath "$1")
+pruefer=$(realpath "$2")
+quelle=$(realpath "$3")
+ablage=$(realpath -m "$4")
+bilder=$quelle/gui/bilder
+
+arbeit=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-e2e.XXXXXX")
+spielordner=$arbeit/spiel
+mkdir -p "$arbeit/fotos" "$spielordner/system" "$arbeit/laufzeit"
+chmod 700 "$arbeit/laufzeit"
+cp -r "$quelle/system/gfx" "$spielordner/system/"
+gfx=$spielordner/system/gfx
+
+xvfb_pid=
+spiel_pid=
+bestanden=0
+
+aufraeumen() {
+    if [ -n "$spiel_pid" ]; then
+        kill "$spiel_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
+    wait 2>/dev/null || true
+    if [ "$bestanden" -ne 1 ]; then
+        rm -rf "$ablage"
+        mkdir -p "$ablage"
+        cp -r "$arbeit/fotos" "$arbeit"/*.log "$ablage/" 2>/dev/null || true
+        echo "screenshots and logs of this run: $ablage" >&2
+    fi
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+scheitern() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+schritt() {
+    echo "== $*"
+}
+
+# --- X server and program -------------------------------------------------------------------
+
+# Xvfb picks a free display itself and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
+xvfb_pid=$!
+frist=$((SECONDS + 10))
+until [ -s "$arbeit/anzeige" ]; do
+    kill -0 "$xvfb_pid" 2>/dev/null || scheitern "Xvfb did not start"
+    ((SECONDS < frist)) || scheitern "Xvfb did not report its display within 10 s"
+    sleep 0.05
+done
+DISPLAY=:$(head -n1 "$arbeit/anzeige")
+export DISPLAY
+export XDG_RUNTIME_DIR=$arbeit/laufzeit
+export QT_QPA_PLATFORM=xcb
+schritt "X server on $DISPLAY"
+
+(cd "$spielordner" && exec "$programm") >"$arbeit/spiel.log" 2>&1 &
+spiel_pid=$!
+
+frist=$((SECONDS + 15))
+until fenster=$(xdotool search --onlyvisible --name '^FALBRIK$' 2>/dev/null | head -n1) &&
+    [ -n "$fenster" ]; do
+    kill -0 "$spiel_pid" 2>/dev/null || scheitern "the program ended before it showed its window"
+    ((SECONDS < frist)) || scheitern "no visible window named FALBRIK within 15 s"
+    sleep 0.05
+done
+
+# Without a window manager there is no frame: the client area is the whole window.
+eval "$(xdotool getwindowgeometry --shell "$fenster")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "253,33,361,511" ] ||
+    scheitern "window at $X,$Y size ${WIDTH}x$HEIGHT, expected 253,33 size 361x511"
+ursprung=$X,$Y
+
+# --- screenshots and what they show ---------------------------------------------------------
+
+fotonummer=0
+foto=
+
+neues_foto() {
+    fotonummer=$((fotonummer + 1))
+    foto=$(printf '%s/fotos/%02d-%s.png' "$arbeit" "$fotonummer" "$1")
+}
+
+knipsen() {
+    xwd -root -silent | convert xwd:- "png:$foto"
+}
+
+# Takes screenshots until the check (a command run with $foto set) passes on one, for at most
+# the given number of seconds. The last screenshot of every wait is kept under the wait's name.
+warte_bis() {
+    local was=$1 sekunden=$2
+    shift 2
+    local frist=$((SECONDS + sekunden))
+    neues_foto "${was// /-}"
+    while :; do
+        knipsen
+        if "$@" >>"$arbeit/pruefer.log" 2>&1; then
+            return 0
+        fi
+        kill -0 "$spiel_pid" 2>/dev/null || scheitern "$was: the program has ended"
+        ((SECONDS < frist)) || scheitern "$was: not seen within $sekunden s"
+        sleep 0.1
+    done
+}
+
+zeigt() {
+    "$pruefer" zeigt "$foto" "$ursprung" "$@"
+}
+
+# The board of the last screenshot, one "x y type" line per square that shows a brick.
+steine() {
+    (cd "$spielordner" && "$pruefer" feld "$foto" "$ursprung") |
+        awk '{ for (x = 1; x <= 10; x++) { c = substr($0, x, 1); if (c != ".") print x - 1, NR - 1, c } }'
+}
+
+# A piece's shape without its place: its squares relative to its top-left, in a fixed order.
+form() {
+    awk 'NR == 1 { mx = $1; my = $2 } { x[NR] = $1; y[NR] = $2; if ($1 < mx) mx = $1; if ($2 < my) my = $2 }
+         END { for (i = 1; i <= NR; i++) print x[i] - mx "," y[i] - my }' | sort | tr '\n' ' '
+}
+
+# The falling piece, when exactly four squares of one colour are on the board: sets typ, form,
+# links (leftmost column) and unten (lowest row).
+stein=
+ganzer_stein() {
+    stein=$(steine)
+    [ "$(wc -l <<<"$stein")" -eq 4 ] || return 1
+    [ "$(cut -d' ' -f3 <<<"$stein" | sort -u | wc -l)" -eq 1 ] || return 1
+    typ=$(head -n1 <<<"$stein" | cut -d' ' -f3)
+    form=$(form <<<"$stein")
+    links=$(cut -d' ' -f1 <<<"$stein" | sort -n | head -n1)
+    unten=$(cut -d' ' -f2 <<<"$stein" | sort -n | tail -n1)
+}
+
+taste() {
+    xdotool key --window "$fenster" --delay 30 "$@"
+}
+
+klick() {
+    xdotool mousemove --window "$fenster" "$1" "$2" click 1
+}
+
+menue_bilder=("$bilder/imgLogo.jpg@0,0" "$bilder/imgMenu.jpg@0,105" "$bilder/imgEntwickler.jpg@0,484")
+pause_bilder=("$bilder/imgPause.jpg@30,170" "$bilder/imgPauseWeiter.jpg@30,230"
+    "$bilder/imgPauseBeenden.jpg@30,270")
+
+# --- the main menu --------------------------------------------------------------------------
+
+schritt "main menu"
+warte_bis "menu at start" 10 zeigt "${menue_bilder[@]}" "$bilder/imgSpielstarten.jpg@60,150" \
+    "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
+
+# --- a game ---------------------------------------------------------------------------------
+
+schritt "start a game"
+klick 175 166
+neuer_stein_oben() {
+    local oben
+    oben=$(steine)
+    [ -n "$oben" ] && ! awk '$2 > 1 { exit 1 }' <<<"$oben" || return 1
+    # The lower well is empty, so it shows the game screen's own picture; so does the help button.
+    zeigt "$bilder/imgBackground.jpg@0,0:10,250,250,250" "$bilder/imgHilfeButton.jpg@344,0"
+}
+warte_bis "new piece at the top" 5 neuer_stein_oben
+
+# Three steps down bring every kind of piece wholly into the well, with room to turn.
+schritt "step the piece into the well"
+taste Down Down Down
+warte_bis "piece in the well" 5 ganzer_stein
+start_typ=$typ start_form=$form start_links=$links
+echo "piece of type $typ, shape $form, leftmost column $links"
+
+schritt "move it two columns left"
+taste Left Left
+verschoben() {
+    ganzer_stein && [ "$typ" = "$start_typ" ] && [ "$form" = "$start_form" ] &&
+        [ "$links" -eq $((start_links - 2)) ]
+}
+warte_bis "piece moved left" 5 verschoben
+
+schritt "turn it"
+taste Up
+gedreht() {
+    ganzer_stein && [ "$typ" = "$start_typ" ] || return 1
+    # The square piece looks the same in every state and stays where it is.
+    if [ "$typ" = 3 ]; then
+        [ "$form" = "$start_form" ] && [ "$links" -eq $((start_links - 2)) ]
+    else
+        [ "$form" != "$start_form" ]
+    fi
+}
+warte_bis "piece turned" 5 gedreht
+gedreht_form=$form gedreht_links=$links
+echo "turned: shape $form"
+
+# --- pause ----------------------------------------------------------------------------------
+
+schritt "pause with Escape"
+taste Escape
+warte_bis "pause panel" 5 zeigt "${pause_bilder[@]}"
+pausiert_foto=$foto
+# Longer than one gravity interval: a paused game stands still, and the panel stays.
+sleep 1.3
+neues_foto "still-paused"
+knipsen
+"$pruefer" gleich "$pausiert_foto" "$foto" "$ursprung" 0,0,361,511 ||
+    scheitern "the window changed while the game was paused"
+
+schritt "resume with Escape"
+taste Escape
+weiter_ohne_pause() {
+    ! zeigt "${pause_bilder[@]}" && ganzer_stein
+}
+warte_bis "pause panel gone" 5 weiter_ohne_pause
+vor_dem_fallen=$unten
+faellt_weiter() {
+    ganzer_stein && [ "$unten" -gt "$vor_dem_fallen" ]
+}
+warte_bis "piece falling again" 5 faellt_weiter
+
+# --- locking a piece ------------------------------------------------------------------------
+
+schritt "step down until the piece locks"
+punkte_vorher=$foto
+# One step per row to the floor and one more to lock; a gravity tick in between moves the next
+# piece a row down, which does no harm.
+mapfile -t schritte < <(yes Down | head -n $((19 - unten + 1)))
+taste "${schritte[@]}"
+abgelegt() {
+    local boden
+    ganzer_stein_unten=$(steine | awk '$2 >= 16')
+    [ -n "$ganzer_stein_unten" ] || return 1
+    boden=$(awk '{ print $2 }' <<<"$ganzer_stein_unten" | sort -n | tail -n1)
+    [ "$boden" -eq 19 ] && [ "$(form <<<"$ganzer_stein_unten")" = "$gedreht_form" ] &&
+        [ "$(cut -d' ' -f1 <<<"$ganzer_stein_unten" | sort -n | head -n1)" -eq "$gedreht_links" ] ||
+        return 1
+    # The score counter went from 0 to 1.
+    ! "$pruefer" gleich "$punkte_vorher" "$foto" "$ursprung" 300,305,50,25
+}
+warte_bis "piece locked on the floor" 5 abgelegt
+
+# --- the end of the game --------------------------------------------------------------------
+
+schritt "pause and end the game"
+taste Escape
+warte_bis "pause panel again" 5 zeigt "${pause_bilder[@]}"
+klick 125 287
+# A fresh working directory has no highscore table, so any score earns a place.
+warte_bis "highscore entry" 5 zeigt "$bilder/imgHighscore.jpg@30,176:0,0,300,80" \
+    "$bilder/imgHighscoreSpeichern.jpg@215,289"
+xdotool type --window "$fenster" --delay 30 Tester
+klick 272 300
+
+schritt "back in the main menu"
+warte_bis "menu after the game" 5 zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@60,150" \
+    "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
+grep -qaE $'^1;Tester;-?[0-9]+;\r$' "$spielordner/system/highscore.fa" ||
+    scheitern "the highscore file does not hold the entry: $(cat -A "$spielordner/system/highscore.fa")"
+
+# --- quit -----------------------------------------------------------------------------------
+
+schritt "quit"
+klick 175 316
+frist=$((SECONDS + 5))
+while kill -0 "$spiel_pid" 2>/dev/null; do
+    ((SECONDS < frist)) || scheitern "the program still runs 5 s after Beenden"
+    sleep 0.05
+done
+code=0
+wait "$spiel_pid" || code=$?
+spiel_pid=
+[ "$code" -eq 0 ] || scheitern "the program ended with exit code $code"
+
+bestanden=1
+echo "passed"
