@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "bewacht.h"
 #include "jpegbild.h"
 #include "mitabschluss.h"
 #include "tdiegui.h"
@@ -77,11 +78,14 @@ void TdieGUI::verbindeBildschirme() {
     for (const Bildknopf& knopf : bildknoepfe) {
         Bild* bild = this->*knopf.bild;
         bild->setAccessibleName(QString::fromUtf8(knopf.name));
-        connect(bild, &Bild::gedrueckt, this,
-                [bild, datei = knopf.gedruecktDatei] { ladeFallsVorhanden(bild, datei); });
+        connect(bild, &Bild::gedrueckt, this, [bild, datei = knopf.gedruecktDatei] {
+            bewacht([&] { ladeFallsVorhanden(bild, datei); });
+        });
         connect(bild, &Bild::losgelassen, this, [this, bild, knopf] {
-            ladeFallsVorhanden(bild, knopf.normalDatei);
-            (this->*knopf.aktion)();
+            bewacht([&] {
+                ladeFallsVorhanden(bild, knopf.normalDatei);
+                (this->*knopf.aktion)();
+            });
         });
     }
     connect(tmrCredits, &QTimer::timeout, this, &TdieGUI::tmrCreditsTimer);

@@ -1,3 +1,4 @@
+#include "bewacht.h"
 #include "steine.h"
 #include "tdiegui.h"
 
@@ -131,6 +132,7 @@ void TdieGUI::setzeTimerAktiv(bool aktiv) {
     }
 }
 
+// A game that ends here reads the highscore file, which may fail.
 void TdieGUI::Timer1Timer() {
-    dieSteuerung->schritt();
+    bewacht([this] { dieSteuerung->schritt(); });
 }

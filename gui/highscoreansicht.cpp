@@ -1,3 +1,4 @@
+#include "bewacht.h"
 #include "mitabschluss.h"
 #include "tdiegui.h"
 
@@ -23,7 +24,11 @@ QString alsText(const std::string& name) {
 // Text that bypasses the key filter (pasted, dropped) is refused whole unless every character
 // is one the filter would let in.
 void TdieGUI::richteNamensfeldEin() {
-    edtName->setzeZeichenfilter([this](char zeichen) { return edtNameKeyPress(zeichen); });
+    edtName->setzeZeichenfilter([this](char zeichen) {
+        bool erlaubt = false;
+        bewacht([&] { erlaubt = edtNameKeyPress(zeichen); });
+        return erlaubt;
+    });
     edtName->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Za-z ]*")), edtName));
 }

@@ -1,3 +1,4 @@
+#include "bewacht.h"
 #include "tastencode.h"
 #include "tdiegui.h"
 
@@ -53,7 +54,8 @@ void TdieGUI::CMDialogKey(int taste) {
         dieSteuerung->rechts();
         break;
     case Taste::runter:
-        dieSteuerung->schritt();
+        // A step can end the game, which reads the highscore file, and that may fail.
+        bewacht([this] { dieSteuerung->schritt(); });
         break;
     default:
         break;

@@ -44,7 +44,8 @@ void Eingabefeld::keyPressEvent(QKeyEvent* ereignis) {
     if (taste == Taste::escape || taste == Taste::eingabe) {
         emit dialogTaste(taste);
     }
-    if (!filter_ || ereignis->text().isEmpty()) {
+    // X11 gives Delete the text DEL, but it is an editing key like the arrows, not a character.
+    if (!filter_ || ereignis->text().isEmpty() || ereignis->key() == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(ereignis);
     } else if (const char zeichen = achtBitZeichen(ereignis->text()); filter_(zeichen)) {
         // The box takes the character that the filter saw, so nothing beyond 8 bits gets in.

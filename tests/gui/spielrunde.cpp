@@ -48,6 +48,8 @@ Qt::Key tasteFuer(QChar zeichen) {
         return Qt::Key_Return;
     case 0x1b:
         return Qt::Key_Escape;
+    case 0x7f:
+        return Qt::Key_Delete;
     default:
         return Qt::Key_unknown;
     }

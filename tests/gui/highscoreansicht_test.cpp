@@ -1,0 +1,279 @@
+#include "highscore.h"
+#include "spielrunde.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One line of the highscore file with its right check digit; the score as text, so that it
+// can be empty.
+QByteArray zeile(const std::string& punkte, const std::string& name) {
+    const int wert = punkte.empty() ? -1 : std::stoi(punkte);
+    return QByteArray::fromStdString(punkte + ';' + name + ';' +
+                                     std::to_string(Highscore::berechnePruefziffer(wert, name)) +
+                                     ";\r\n");
+}
+
+std::vector<std::pair<QString, QString>> listenTexte(const TdieGUI& f) {
+    std::vector<std::pair<QString, QString>> texte;
+    for (const auto& [name, punkte] : f.lblHighscoreListe) {
+        texte.emplace_back(name->text(), punkte->text());
+    }
+    return texte;
+}
+
+std::vector<bool> gezeigteZeilen(const TdieGUI& f) {
+    std::vector<bool> gezeigt;
+    for (const auto& [name, punkte] : f.lblHighscoreListe) {
+        EXPECT_EQ(name->isHidden(), punkte->isHidden());
+        gezeigt.push_back(!name->isHidden());
+    }
+    return gezeigt;
+}
+
+// The name entry after a game of 0 points, ended from the pause panel.
+void oeffneEintrag(Spielrunde& runde) {
+    runde.klicke(runde.fenster.imgSpielstarten);
+    runde.druecke(Qt::Key_Escape, "\x1b");
+    runde.klicke(runde.fenster.imgPauseBeenden);
+}
+
+// The table as the list would show it, freshly loaded.
+std::vector<std::pair<int, std::string>> tabelle(Steuerung& steuerung) {
+    steuerung.highscoresLaden();
+    std::vector<std::pair<int, std::string>> eintraege;
+    for (int platz = 0; steuerung.highscorePunkte(platz) >= 0; ++platz) {
+        eintraege.emplace_back(steuerung.highscorePunkte(platz), steuerung.highscoreName(platz));
+    }
+    return eintraege;
+}
+
+} // namespace
+
+// Rows follow the file's order; a row whose score reads negative stays hidden while the rows
+// below it show their own places, and a line that is no entry is dropped without a word.
+// Names are 8-bit bytes shown as Latin-1, and every score ends at the same right edge.
+TEST(Highscoreliste, ShowsTheFreshlyLoadedTableAndIsEmptiedByTheBackButton) {
+    Spielrunde runde;
+    TdieGUI& f = runde.fenster;
+    runde.ordner.schreibe(Spielrunde::highscoreDatei,
+                          zeile("10000", "Anna") + zeile("-5", "Bob") + "abc;Carl;1;\r\n" +
+                              zeile("5", "\xC4rger") + zeile("120", "\x80 \xFF"));
+    runde.klicke(f.imgHighscores);
+
+    EXPECT_EQ(gezeigteZeilen(f), (std::vector<bool>{true, false, true, true, false, false, false,
+                                                    false, false, false}));
+    const auto texte = listenTexte(f);
+    EXPECT_EQ(texte[0], (std::pair<QString, QString>{"Anna", "10000"}));
+    EXPECT_EQ(texte[1], (std::pair<QString, QString>{}));
+    EXPECT_EQ(texte[2], (std::pair<QString, QString>{QString::fromUtf8("Ärger"), "5"}));
+    EXPECT_EQ(texte[3],
+              (std::pair<QString, QString>{QString(QChar(0x80)) + " " + QChar(0xFF), "120"}));
+    const int blank = QFontMetrics(f.lblHighscoreListe[0][1]->font()).horizontalAdvance(' ');
+    for (const int platz : {0, 2, 3}) {
+        EXPECT_EQ(f.lblHighscoreListe[platz][0]->x(), 40) << platz;
+        EXPECT_EQ(f.lblHighscoreListe[platz][1]->geometry().right() + 1, 300 + blank) << platz;
+    }
+    EXPECT_LT(f.lblHighscoreListe[0][1]->x(), f.lblHighscoreListe[2][1]->x());
+
+    runde.klicke(f.imgZurueck);
+    EXPECT_EQ(gezeigteZeilen(f), std::vector<bool>(10, false));
+    EXPECT_EQ(listenTexte(f), (std::vector<std::pair<QString, QString>>(10)));
+
+    runde.ordner.schreibe(Spielrunde::highscoreDatei, zeile("7", "Zoe"));
+    runde.klicke(f.imgHighscores);
+    EXPECT_EQ(gezeigteZeilen(f), (std::vector<bool>{true, false, false, false, false, false, false,
+                                                    false, false, false}));
+    auto erwartet = std::vector<std::pair<QString, QString>>(10);
+    erwartet[0] = {"Zoe", "7"};
+    EXPECT_EQ(listenTexte(f), erwartet);
+    EXPECT_TRUE(runde.rekorder.meldungen.empty());
+}
+
+// Digits, letters, backspace and inner blanks go in; any other character is dropped and hands
+// in a name already typed. The box takes at most 20 characters; Tab never reaches the filter.
+TEST(Namenseingabe, TheKeyFilterLetsNameCharactersInAndHandsInOnAnyOther) {
+    struct Fall {
+        const char* name;
+        QString tasten;
+        QString text;
+        // Empty when nothing may be handed in.
+        std::string eingetragen;
+        bool danachSpeichern = false;
+    };
+    const QString zwanzig(20, 'a');
+    const std::vector<Fall> faelle = {
+        {"Return in an empty box", "\r", "", ""},
+        {"Escape in an empty box", "\x1b", "", ""},
+        {"a blank cannot begin a name", " ", "", ""},
+        {"an umlaut in an empty box", QString::fromUtf8("ä"), "", ""},
+        {"backspace in an empty box", "\b", "", ""},
+        {"the save button with an empty box", "", "", "", true},
+        {"letters, digits and inner blanks", "Jo 42", "Jo 42", ""},
+        {"backspace deletes before the caret", "Jox\b", "Jo", ""},
+        {"Delete, whose text is DEL, only edits", "Jo\x7f", "Jo", ""},
+        {"Return hands in", "Jo\r", "Jo", "Jo"},
+        {"Escape hands in", "Jo\x1b", "Jo", "Jo"},
+        {"the save button hands in", "Jo", "Jo", "Jo", true},
+        {"a punctuation mark hands in and is dropped", "Jo;", "Jo", "Jo"},
+        {"an umlaut hands in and is dropped", QString::fromUtf8("Joß"), "Jo", "Jo"},
+        {"Ctrl+V's control character hands in", "Jo\x16", "Jo", "Jo"},
+        {"a trailing blank is kept", "Jo \r", "Jo ", "Jo "},
+        {"the 21st letter is refused", zwanzig + "b", zwanzig, ""},
+        {"Return hands in 20 letters", zwanzig + "b\r", zwanzig, zwanzig.toStdString()},
+        {"Tab does not hand in", "Jo\t", "Jo", ""},
+    };
+    for (const Fall& fall : faelle) {
+        Spielrunde runde;
+        oeffneEintrag(runde);
+        ASSERT_EQ(QApplication::focusWidget(), runde.fenster.edtName) << fall.name;
+
+        runde.tippe(fall.tasten);
+        if (fall.danachSpeichern) {
+            runde.klicke(runde.fenster.imgHighscoreSpeichern);
+        }
+        EXPECT_EQ(runde.fenster.edtName->text(), fall.text) << fall.name;
+        const bool eingetragen = !fall.eingetragen.empty();
+        EXPECT_EQ(runde.bildschirm(), eingetragen ? bildschirme::menue : bildschirme::eintrag)
+            << fall.name;
+        const auto erwartet = eingetragen
+                                  ? std::vector<std::pair<int, std::string>>{{0, fall.eingetragen}}
+                                  : std::vector<std::pair<int, std::string>>{};
+        EXPECT_EQ(tabelle(runde.steuerung()), erwartet) << fall.name;
+        EXPECT_TRUE(runde.rekorder.meldungen.empty()) << fall.name;
+    }
+}
+
+// Text that bypasses the key filter is refused whole when it holds anything the filter would
+// drop, so nothing the file's lines cannot carry gets into a name.
+TEST(Namenseingabe, PastedTextGoesInOnlyWhenEveryCharacterIsAllowed) {
+    struct Fall {
+        const char* name;
+        QString einfuegen;
+        bool angenommen;
+    };
+    const std::vector<Fall> faelle = {
+        {"letters, digits and blanks", "Jo Bo 7", true},
+        {"a semicolon", "Jo;7;", false},
+        {"a line break", "Jo\r\nBo", false},
+        {"a NUL", QString("Jo") + QChar(0) + "Bo", false},
+        {"an umlaut", QString::fromUtf8("Jörg"), false},
+    };
+    for (const Fall& fall : faelle) {
+        Spielrunde runde;
+        oeffneEintrag(runde);
+        runde.tippe("A");
+        QGuiApplication::clipboard()->setText(fall.einfuegen);
+        const QString dazu = fall.angenommen ? fall.einfuegen : QString();
+        runde.druecke(Qt::Key_V, {}, Qt::ControlModifier);
+        EXPECT_EQ(runde.fenster.edtName->text(), "A" + dazu) << fall.name;
+        runde.fenster.edtName->insert(fall.einfuegen);
+        EXPECT_EQ(runde.fenster.edtName->text(), "A" + dazu + dazu) << fall.name;
+        EXPECT_EQ(runde.bildschirm(), bildschirme::eintrag) << fall.name;
+    }
+}
+
+// The box keeps the name for the run, so the next game that qualifies offers it again; a game
+// of 0 points enters a table of fewer than ten.
+TEST(Namenseingabe, ASecondQualifyingGameOffersThePreviousName) {
+    Spielrunde runde;
+    TdieGUI& f = runde.fenster;
+    oeffneEintrag(runde);
+    runde.tippe("Jo\r");
+    ASSERT_EQ(tabelle(runde.steuerung()), (std::vector<std::pair<int, std::string>>{{0, "Jo"}}));
+
+    runde.klicke(f.imgSpielstarten);
+    runde.spieleBisZumEnde();
+    const int punkte = runde.steuerung().spielfeld().punkte();
+    ASSERT_GT(punkte, 0);
+    ASSERT_EQ(runde.bildschirm(), bildschirme::eintrag);
+    EXPECT_EQ(f.edtName->text(), "Jo");
+    EXPECT_EQ(QApplication::focusWidget(), f.edtName);
+    runde.tippe("\r");
+    EXPECT_EQ(runde.bildschirm(), bildschirme::menue);
+    EXPECT_EQ(tabelle(runde.steuerung()),
+              (std::vector<std::pair<int, std::string>>{{punkte, "Jo"}, {0, "Jo"}}));
+    EXPECT_EQ(f.edtName->text(), "Jo");
+}
+
+// A highscore file that cannot be read or written shows the error box with its exact text, and
+// the screen it leaves has a way back to the main menu.
+TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
+    const auto ohneOrdner = [](Spielrunde&) { ASSERT_TRUE(QDir("system").removeRecursively()); };
+    const auto alsOrdner = [](Spielrunde&) {
+        QFile::remove(Spielrunde::highscoreDatei);
+        ASSERT_TRUE(QDir().mkpath(Spielrunde::highscoreDatei));
+    };
+    const QString nichtErstellbar = "Cannot create file system/highscore.fa.";
+    const QString nichtLesbar = "Cannot open file system/highscore.fa.";
+
+    const auto nichts = [](Spielrunde&) {};
+    const auto liste = [](Spielrunde& r) { r.klicke(r.fenster.imgHighscores); };
+    const auto zurueck = [](Spielrunde& r) { r.klicke(r.fenster.imgZurueck); };
+    const auto starten = [](Spielrunde& r) { r.klicke(r.fenster.imgSpielstarten); };
+    const auto spielen = [](Spielrunde& r) { r.spieleBisZumEnde(); };
+    const auto fallen = [](Spielrunde& r) {
+        r.fenster.Timer1->start();
+        for (int tick = 0; tick < 1000 && r.steuerung().zustand() != 0; ++tick) {
+            r.tick(r.fenster.Timer1);
+        }
+        r.fenster.Timer1->stop();
+    };
+    const auto pauseBeenden = [](Spielrunde& r) {
+        r.druecke(Qt::Key_Escape, "\x1b");
+        r.klicke(r.fenster.imgPauseBeenden);
+    };
+    const auto banner = [](Spielrunde& r) { r.klicke(r.fenster.imgGameover); };
+    const auto eintragen = [](Spielrunde& r) { r.tippe("Jo\r"); };
+    const Bildschirm leereListe{.menue = true, .zurueck = true};
+
+    struct Fall {
+        const char* name;
+        std::function<void(Spielrunde&)> vorher;
+        std::function<void(Spielrunde&)> datei;
+        std::function<void(Spielrunde&)> tun;
+        QString meldung;
+        Bildschirm danach;
+        // From there to the main menu.
+        std::function<void(Spielrunde&)> zurMenue;
+    };
+    const std::vector<Fall> faelle = {
+        {"list, no system folder", nichts, ohneOrdner, liste, nichtErstellbar, leereListe, zurueck},
+        {"list, the file is a folder", nichts, alsOrdner, liste, nichtLesbar, leereListe, zurueck},
+        {"game end, no system folder", starten, ohneOrdner, spielen, nichtErstellbar,
+         bildschirme::gameover, banner},
+        {"game end, the file is a folder", starten, alsOrdner, spielen, nichtLesbar,
+         bildschirme::gameover, banner},
+        {"game end by gravity, no system folder", starten, ohneOrdner, fallen, nichtErstellbar,
+         bildschirme::gameover, banner},
+        {"end from the pause panel", starten, ohneOrdner, pauseBeenden, nichtErstellbar,
+         bildschirme::gameover, banner},
+        {"handing in a name, no system folder", oeffneEintrag, ohneOrdner, eintragen,
+         nichtErstellbar, bildschirme::menue, nichts},
+        {"handing in a name, the file is a folder", oeffneEintrag, alsOrdner, eintragen,
+         nichtLesbar, bildschirme::menue, nichts},
+    };
+    for (const Fall& fall : faelle) {
+        Spielrunde runde;
+        fall.vorher(runde);
+        fall.datei(runde);
+        fall.tun(runde);
+        EXPECT_EQ(runde.rekorder.meldungen,
+                  (std::vector<Meldung>{
+                      {QCoreApplication::applicationName(), fall.meldung, QMessageBox::Critical}}))
+            << fall.name;
+        EXPECT_EQ(runde.bildschirm(), fall.danach) << fall.name;
+
+        fall.zurMenue(runde);
+        EXPECT_EQ(runde.bildschirm(), bildschirme::menue) << fall.name;
+        EXPECT_EQ(runde.rekorder.meldungen.size(), 1u) << fall.name;
+    }
+}
