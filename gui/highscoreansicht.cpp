@@ -33,8 +33,8 @@ void TdieGUI::richteNamensfeldEin() {
         QRegularExpression(QStringLiteral("[0-9A-Za-z ]*")), edtName));
 }
 
-// Rows whose score reads negative (past the end of the table, or an empty or negative score
-// field) stay hidden; the rows below still show their own places.
+// Rows whose score reads negative (past the end of the table, or a negative score written by
+// hand) stay hidden; the rows below still show their own places.
 void TdieGUI::fuelleHighscoreListe() {
     dieSteuerung->highscoresLaden();
     for (int platz = 0; platz < static_cast<int>(lblHighscoreListe.size()); ++platz) {
