@@ -35,6 +35,7 @@ double median(const std::vector<double>& werte) {
 
 struct Start {
     std::vector<double> millisekunden;
+    std::vector<double> rechenzeitMs;
     std::vector<double> megabyte;
 };
 
@@ -47,15 +48,17 @@ void starteEinmal(const std::string& programm, const Kindlauf::Umgebung& umgebun
     const auto beginn =
         std::chrono::duration_cast<std::chrono::nanoseconds>(lauf.beginn.time_since_epoch());
     start.millisekunden.push_back(static_cast<double>(bild[0] - beginn.count()) / 1e6);
+    start.rechenzeitMs.push_back(static_cast<double>(lauf.rechenzeit.count()) / 1e3);
     start.megabyte.push_back(static_cast<double>(lauf.spitzenSpeicherKb) / 1024.0);
 }
 
+// With ziel set, the ratio is held against the target.
 void vergleichsZeile(const char* was, const std::vector<double>& leer,
-                     const std::vector<double>& spiel, const char* einheit) {
+                     const std::vector<double>& spiel, const char* einheit, bool ziel) {
     const double faktor = median(spiel) / median(leer);
-    std::printf("%-22s %9.1f %-2s %9.1f %-2s %6.2f   %s\n", was, median(leer), einheit,
-                median(spiel), einheit, faktor,
-                faktor <= zielFaktor ? "within 1.25" : "MISSED 1.25");
+    const char* urteil = !ziel ? "" : faktor <= zielFaktor ? "within 1.25" : "MISSED 1.25";
+    std::printf("%-24s %9.1f %-2s %9.1f %-2s %6.2f   %s\n", was, median(leer), einheit,
+                median(spiel), einheit, faktor, urteil);
 }
 
 void reihenZeile(const std::string& plattform, const Kindlauf::Umgebung& umgebung) {
@@ -108,9 +111,13 @@ int main(int argc, char** argv) {
         }
 
         std::printf("platform %s, medians of %d runs each\n\n", plattform.c_str(), laeufe);
-        std::printf("%-22s %12s %12s %6s   %s\n", "", "bare window", "FALBRIK", "ratio", "target");
-        vergleichsZeile("start to first frame", leer.millisekunden, spiel.millisekunden, "ms");
-        vergleichsZeile("peak memory (maxrss)", leer.megabyte, spiel.megabyte, "MB");
+        std::printf("%-24s %12s %12s %6s   %s\n", "", "bare window", "FALBRIK", "ratio", "target");
+        vergleichsZeile("start to first frame", leer.millisekunden, spiel.millisekunden, "ms",
+                        true);
+        // Less disturbed than the wall clock by whatever else the machine is doing.
+        vergleichsZeile("  processor time in it", leer.rechenzeitMs, spiel.rechenzeitMs, "ms",
+                        false);
+        vergleichsZeile("peak memory (maxrss)", leer.megabyte, spiel.megabyte, "MB", true);
         std::printf("\n");
         reihenZeile(plattform, umgebung);
         if (plattform != "offscreen") {

@@ -80,6 +80,9 @@ Kindlauf Kindlauf::starte(const std::string& programm, const std::vector<std::st
         throw std::runtime_error(programm + " did not end with exit code 0");
     }
     lauf.spitzenSpeicherKb = verbrauch.ru_maxrss;
+    lauf.rechenzeit =
+        std::chrono::seconds(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) +
+        std::chrono::microseconds(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec);
     for (std::size_t anfang = 0; anfang < ausgabe.size();) {
         std::size_t ende = ausgabe.find('\n', anfang);
         if (ende == std::string::npos) {
