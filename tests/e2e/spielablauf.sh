@@ -12,6 +12,8 @@ pruefer=$(realpath "$2")
 quelle=$(realpath "$3")
 ablage=$(realpath -m "$4")
 bilder=$quelle/gui/bilder
+# What a folder of failure screenshots shows always belongs to the last run.
+rm -rf "$ablage"
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-e2e.XXXXXX")
 spielordner=$arbeit/spiel
@@ -33,7 +35,6 @@ aufraeumen() {
     fi
     wait 2>/dev/null || true
     if [ "$bestanden" -ne 1 ]; then
-        rm -rf "$ablage"
         mkdir -p "$ablage"
         cp -r "$arbeit/fotos" "$arbeit"/*.log "$ablage/" 2>/dev/null || true
         echo "screenshots and logs of this run: $ablage" >&2
