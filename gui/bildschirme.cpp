@@ -1,5 +1,4 @@
 #include "anwendung.h"
-#include "bewacht.h"
 #include "jpegbild.h"
 #include "mitabschluss.h"
 #include "tdiegui.h"
@@ -79,10 +78,10 @@ void TdieGUI::verbindeBildschirme() {
         Bild* bild = this->*knopf.bild;
         bild->setAccessibleName(QString::fromUtf8(knopf.name));
         connect(bild, &Bild::gedrueckt, this, [bild, datei = knopf.gedruecktDatei] {
-            bewacht([&] { ladeFallsVorhanden(bild, datei); });
+            Anwendung::bewacht([&] { ladeFallsVorhanden(bild, datei); });
         });
         connect(bild, &Bild::losgelassen, this, [this, bild, knopf] {
-            bewacht([&] {
+            Anwendung::bewacht([&] {
                 ladeFallsVorhanden(bild, knopf.normalDatei);
                 (this->*knopf.aktion)();
             });

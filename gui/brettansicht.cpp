@@ -1,4 +1,4 @@
-#include "bewacht.h"
+#include "anwendung.h"
 #include "steine.h"
 #include "tdiegui.h"
 
@@ -134,5 +134,5 @@ void TdieGUI::setzeTimerAktiv(bool aktiv) {
 
 // A game that ends here reads the highscore file, which may fail.
 void TdieGUI::Timer1Timer() {
-    bewacht([this] { dieSteuerung->schritt(); });
+    Anwendung::bewacht([this] { dieSteuerung->schritt(); });
 }

@@ -1,4 +1,4 @@
-#include "bewacht.h"
+#include "anwendung.h"
 #include "mitabschluss.h"
 #include "tdiegui.h"
 
@@ -26,7 +26,7 @@ QString alsText(const std::string& name) {
 void TdieGUI::richteNamensfeldEin() {
     edtName->setzeZeichenfilter([this](char zeichen) {
         bool erlaubt = false;
-        bewacht([&] { erlaubt = edtNameKeyPress(zeichen); });
+        Anwendung::bewacht([&] { erlaubt = edtNameKeyPress(zeichen); });
         return erlaubt;
     });
     edtName->setValidator(new QRegularExpressionValidator(

@@ -1,4 +1,4 @@
-#include "bewacht.h"
+#include "anwendung.h"
 #include "tastencode.h"
 #include "tdiegui.h"
 
@@ -55,7 +55,7 @@ void TdieGUI::CMDialogKey(int taste) {
         break;
     case Taste::runter:
         // A step can end the game, which reads the highscore file, and that may fail.
-        bewacht([this] { dieSteuerung->schritt(); });
+        Anwendung::bewacht([this] { dieSteuerung->schritt(); });
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "meldung.h"
 
 #include <QApplication>
+#include <exception>
 #include <functional>
 
 // The application object: the standard error box that every event handler, every timer and the
@@ -20,6 +21,18 @@ public:
 
     // An exception that leaves an event handler is shown and the event loop goes on.
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
+
+    // Runs a handler that Qt calls through a signal (a slot, or a hook inside an event handler)
+    // and shows what it throws in the standard error box; the handler ends there and the program
+    // goes on. Letting the exception unwind through Qt's signal frames is undefined behaviour,
+    // which is why notify() alone is not enough.
+    template <typename Handler> static void bewacht(Handler handler) {
+        try {
+            handler();
+        } catch (const std::exception& fehler) {
+            instanz().zeigeFehler(QString::fromStdString(fehler.what()));
+        }
+    }
 
     // The standard error display: the application's title, a stop icon and the message with a
     // period added.
