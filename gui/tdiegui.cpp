@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPalette>
+#include <QResource>
 #include <utility>
 
 namespace {
@@ -23,20 +24,25 @@ void setzeTextfarbe(QWidget* komponente, QPalette::ColorRole rolle, const QColor
     komponente->setPalette(palette);
 }
 
+// Every panel is wholly covered by its pictures, so nothing beneath it needs painting, nor any
+// picture decoding that lies only beneath it (the game screen under the menu).
 QWidget* neuesPanel(QWidget* eltern, const char* name, const QRect& ort, bool sichtbar) {
     auto* panel = new QWidget(eltern);
+    panel->setAttribute(Qt::WA_OpaquePaintEvent);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(ort);
     panel->setVisible(sichtbar);
     return panel;
 }
 
-// Every designed picture is stored in the program under its component's name.
+// Every designed picture is stored in the program under its component's name. Most of them lie
+// on screens hidden at start; each is decoded when it is first shown.
 Bild* neuesBild(QWidget* eltern, const char* name, const QRect& ort) {
     auto* bild = new Bild(eltern);
     bild->setObjectName(QLatin1String(name));
     bild->setGeometry(ort);
-    bild->setzeBild(JpegBild::ausDatei(QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name))));
+    const QResource gespeichert(QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name)));
+    bild->setzeJpeg(gespeichert.uncompressedData());
     return bild;
 }
 

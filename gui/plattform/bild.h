@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 // A picture control: shows its picture at natural size from the top-left corner, neither
@@ -11,9 +13,17 @@ class Bild : public QWidget {
 public:
     explicit Bild(QWidget* eltern);
 
-    const QImage& bild() const { return bild_; }
+    // Decodes a picture given by setzeJpeg on the first call. Should that fail, the control
+    // stays empty from then on and the call throws std::runtime_error with the decoder's
+    // message.
+    const QImage& bild() const;
     /* an empty picture blanks the control */
     void setzeBild(const QImage& bild);
+    // Keeps the compressed picture and decodes it when it is first painted or read, so a
+    // picture on a hidden screen costs neither time nor memory until the screen is shown. Only
+    // the header is read here: throws std::runtime_error with the decoder's message when the
+    // data is no JPEG.
+    void setzeJpeg(const QByteArray& jpeg);
 
 signals:
     void gedrueckt(Qt::MouseButton taste);
@@ -29,7 +39,11 @@ protected:
 
 private:
     void passeDeckungAn();
+    void meldeDekoderFehler(const QString& meldung);
 
-    QImage bild_;
+    mutable QImage bild_;
+    /* the picture still to be decoded; empty once bild_ holds it */
+    mutable QByteArray jpeg_;
+    QSize jpegGroesse_;
     bool linksGedrueckt_ = false;
 };

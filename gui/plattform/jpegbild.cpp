@@ -23,37 +23,58 @@ using Dekoder = std::unique_ptr<void, DekoderFreigabe>;
     throw std::runtime_error(tjGetErrorStr2(dekoder));
 }
 
-} // namespace
+// The compressed data as the decoder takes it, and the picture size its header gives.
+struct Kopf {
+    const unsigned char* quelle;
+    unsigned long laenge;
+    int breite = 0;
+    int hoehe = 0;
+};
 
-QImage ausBytes(const QByteArray& daten) {
-    const Dekoder dekoder(tjInitDecompress());
+Kopf leseKopf(void* dekoder, const QByteArray& daten) {
+    Kopf kopf{reinterpret_cast<const unsigned char*>(daten.constData()),
+              static_cast<unsigned long>(daten.size())};
+    int unterabtastung = 0;
+    int farbraum = 0;
+    if (tjDecompressHeader3(dekoder, kopf.quelle, kopf.laenge, &kopf.breite, &kopf.hoehe,
+                            &unterabtastung, &farbraum) != 0) {
+        wirfDekoderFehler(dekoder);
+    }
+    return kopf;
+}
+
+Dekoder neuerDekoder() {
+    Dekoder dekoder(tjInitDecompress());
     if (!dekoder) {
         wirfDekoderFehler(nullptr);
     }
-    const auto* quelle = reinterpret_cast<const unsigned char*>(daten.constData());
-    const auto laenge = static_cast<unsigned long>(daten.size());
+    return dekoder;
+}
 
-    int breite = 0;
-    int hoehe = 0;
-    int unterabtastung = 0;
-    int farbraum = 0;
-    if (tjDecompressHeader3(dekoder.get(), quelle, laenge, &breite, &hoehe, &unterabtastung,
-                            &farbraum) != 0) {
-        wirfDekoderFehler(dekoder.get());
-    }
+} // namespace
 
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+QImage ausBytes(const QByteArray& daten) {
+    const Dekoder dekoder = neuerDekoder();
+    const Kopf kopf = leseKopf(dekoder.get(), daten);
+
+    QImage bild(kopf.breite, kopf.hoehe, QImage::Format_RGB32);
     if (bild.isNull()) {
         throw std::runtime_error("Out of memory");
     }
     // A warning (a truncated or slightly damaged file) still yields a complete picture, which
     // is shown as the decoder filled it in.
-    if (tjDecompress2(dekoder.get(), quelle, laenge, bild.bits(), breite,
-                      static_cast<int>(bild.bytesPerLine()), hoehe, pixelFormat, 0) != 0 &&
+    if (tjDecompress2(dekoder.get(), kopf.quelle, kopf.laenge, bild.bits(), kopf.breite,
+                      static_cast<int>(bild.bytesPerLine()), kopf.hoehe, pixelFormat, 0) != 0 &&
         tjGetErrorCode(dekoder.get()) != TJERR_WARNING) {
         wirfDekoderFehler(dekoder.get());
     }
     return bild;
+}
+
+QSize groesse(const QByteArray& daten) {
+    const Dekoder dekoder = neuerDekoder();
+    const Kopf kopf = leseKopf(dekoder.get(), daten);
+    return {kopf.breite, kopf.hoehe};
 }
 
 QImage ausDatei(const QString& pfad) {

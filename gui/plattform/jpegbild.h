@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // JPEG pictures are decoded by libjpeg-turbo, not by Qt's image plugins, so that a file which
@@ -10,6 +11,10 @@ namespace JpegBild {
 
 /* throws std::runtime_error carrying the decoder's message */
 QImage ausBytes(const QByteArray& daten);
+
+// Reads only the header, which costs next to nothing beside decoding the pixels.
+/* throws std::runtime_error carrying the decoder's message */
+QSize groesse(const QByteArray& daten);
 
 /* throws std::runtime_error when the file cannot be read or decoded */
 QImage ausDatei(const QString& pfad);

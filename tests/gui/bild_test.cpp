@@ -1,9 +1,14 @@
 #include "bild.h"
+#include "jpegbild.h"
+#include "jpegkodierer.h"
+#include "meldungsrekorder.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,20 @@ struct Aufbau {
     }
     QColor pixel(int x, int y) { return eltern.grab().toImage().pixelColor(x, y); }
 };
+
+// A JPEG whose header reads well but whose first Huffman table claims three codes of one bit,
+// which only the decoding of the pixels rejects.
+QByteArray mitKaputterHuffmanTabelle(QByteArray jpeg) {
+    const qsizetype dht = jpeg.indexOf("\xff\xc4");
+    // marker, length and table class come before the 16 code counts
+    const qsizetype einBit = dht + 5;
+    if (dht < 0 || jpeg[einBit + 2] < 2) {
+        return {};
+    }
+    jpeg[einBit] = static_cast<char>(jpeg[einBit] + 2);
+    jpeg[einBit + 2] = static_cast<char>(jpeg[einBit + 2] - 2);
+    return jpeg;
+}
 
 } // namespace
 
@@ -83,4 +102,63 @@ TEST(Bild, ReportsPressReleaseAndClickLikeThePlatformsPictures) {
         QTest::mouseRelease(aufbau.bild, fall.taste, {}, fall.loslassen);
         EXPECT_EQ(ereignisse, fall.erwartet) << fall.name;
     }
+}
+
+TEST(Bild, AStoredJpegIsDecodedForPaintingAndReadingAndASetPictureReplacesIt) {
+    const QByteArray jpeg = kodiereJpeg(flaeche({20, 20}, rot));
+    const QImage dekodiert = JpegBild::ausBytes(jpeg);
+    {
+        Aufbau aufbau;
+        aufbau.bild->setzeJpeg(jpeg);
+        EXPECT_EQ(aufbau.pixel(15, 15), dekodiert.pixelColor(5, 5));
+        EXPECT_EQ(aufbau.pixel(30, 30), grund);
+        EXPECT_EQ(aufbau.bild->bild(), dekodiert);
+    }
+    {
+        Aufbau aufbau;
+        aufbau.bild->setzeJpeg(jpeg);
+        EXPECT_EQ(aufbau.bild->bild(), dekodiert) << "read before it was ever painted";
+        aufbau.bild->setzeJpeg(jpeg);
+        aufbau.bild->setzeBild(QImage());
+        EXPECT_TRUE(aufbau.bild->bild().isNull()) << "a still undecoded JPEG must be dropped";
+        EXPECT_EQ(aufbau.pixel(15, 15), grund);
+    }
+}
+
+TEST(Bild, DataThatIsNoJpegFailsWhenItIsSet) {
+    Aufbau aufbau;
+    try {
+        aufbau.bild->setzeJpeg("kein Bild");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& fehler) {
+        EXPECT_STREQ(fehler.what(), "Not a JPEG file: starts with 0x6b 0x65");
+    }
+}
+
+// The header is all that is read when the picture is set; should its pixels fail later, the
+// control shows nothing, what lies beneath is painted again and the decoder's message goes to
+// the standard error box, once.
+TEST(Bild, AJpegWhosePixelsFailToDecodeLeavesTheControlEmptyAndIsReported) {
+    const QByteArray kaputt = mitKaputterHuffmanTabelle(kodiereJpeg(flaeche({30, 30}, rot)));
+    ASSERT_FALSE(kaputt.isEmpty());
+    const Meldung erwartet{QCoreApplication::applicationName(), "Bogus Huffman table definition.",
+                           QMessageBox::Critical};
+
+    Meldungsrekorder rekorder;
+    Aufbau gemalt;
+    gemalt.bild->setzeJpeg(kaputt);
+    gemalt.pixel(15, 15);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rekorder.meldungen, std::vector<Meldung>{erwartet});
+    EXPECT_EQ(gemalt.pixel(15, 15), grund);
+    EXPECT_FALSE(gemalt.bild->testAttribute(Qt::WA_OpaquePaintEvent))
+        << "an empty control must let the screen beneath be painted";
+    EXPECT_TRUE(gemalt.bild->bild().isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rekorder.meldungen.size(), 1U);
+
+    Aufbau gelesen;
+    gelesen.bild->setzeJpeg(kaputt);
+    EXPECT_THROW(gelesen.bild->bild(), std::runtime_error);
+    EXPECT_TRUE(gelesen.bild->bild().isNull());
 }

@@ -1,6 +1,7 @@
 #include "fenstertest.h"
 
 #include <QLineEdit>
+#include <QRegion>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,24 @@ TEST_F(FensterTest, EveryDesignedComponentHasItsParentPlaceSizeAndVisibility) {
             EXPECT_EQ(komponente->geometry(), soll.ort) << soll.name;
             break;
         }
+    }
+}
+
+// A panel is marked opaque so that nothing beneath it is painted; that holds only while its
+// pictures cover every pixel of it.
+TEST_F(FensterTest, EveryPanelIsWhollyCoveredByItsPictures) {
+    for (const Komponente& soll : layout) {
+        if (soll.art != Art::panel) {
+            continue;
+        }
+        const auto* panel = fenster.findChild<QWidget*>(soll.name);
+        ASSERT_NE(panel, nullptr) << soll.name;
+        QRegion bedeckt;
+        for (const Bild* bild : panel->findChildren<Bild*>(Qt::FindDirectChildrenOnly)) {
+            bedeckt += QRect(bild->pos(), bild->bild().size()) & bild->geometry();
+        }
+        EXPECT_TRUE((QRegion(panel->rect()) - bedeckt).isEmpty()) << soll.name;
+        EXPECT_TRUE(panel->testAttribute(Qt::WA_OpaquePaintEvent)) << soll.name;
     }
 }
 
