@@ -2,6 +2,7 @@
 
 #include "anwendung.h"
 #include "jpegbild.h"
+#include "nacherstembild.h"
 #include "schrift.h"
 #include "steine.h"
 
@@ -44,6 +45,14 @@ Bild* neuesBild(QWidget* eltern, const char* name, const QRect& ort) {
     const QResource gespeichert(QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name)));
     bild->setzeJpeg(gespeichert.uncompressedData());
     return bild;
+}
+
+QIcon programmSymbol() {
+    QIcon symbol;
+    for (const int groesse : {32, 48, 64, 128, 256}) {
+        symbol.addFile(QStringLiteral(":/bilder/falbrik-%1.png").arg(groesse));
+    }
+    return symbol;
 }
 
 struct Schriftbild {
@@ -114,11 +123,8 @@ void TdieGUI::erzeugeKomponenten() {
                    Qt::WindowCloseButtonHint);
     setFixedSize(361, 511);
     move(253, 33);
-    QIcon symbol;
-    for (const int groesse : {32, 48, 64, 128, 256}) {
-        symbol.addFile(QStringLiteral(":/bilder/falbrik-%1.png").arg(groesse));
-    }
-    setWindowIcon(symbol);
+    // Reading the icon loads Qt's image-format plugins, and the first frame does without it.
+    new NachErstemBild(this, [this] { setWindowIcon(programmSymbol()); });
     setFont(schrift(festeSchrift, 11));
 
     const Schriftbild zaehler{schrift(festeSchrift, 11), Qt::white};

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QRegion>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -163,7 +164,16 @@ TEST_F(FensterTest, TheWindowIsFixedWithMinimiseButNoMaximise) {
     EXPECT_EQ(fenster.pos(), QPoint(253, 33));
     EXPECT_TRUE(fenster.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(fenster.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(fenster.windowIcon().availableSizes().isEmpty());
+}
+
+TEST_F(FensterTest, TheIconFollowsTheFirstFrameWithEverySize) {
+    const QIcon vorher = fenster.windowIcon();
+    EXPECT_TRUE(vorher.availableSizes().isEmpty()) << "the icon must not delay the first frame";
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return fenster.windowIcon().cacheKey() != vorher.cacheKey(); }, 3000));
+    EXPECT_EQ(fenster.windowIcon().availableSizes(),
+              (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
 }
 
 TEST_F(FensterTest, OnlyTheGravityTimerRunsFromTheStart) {
