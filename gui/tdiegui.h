@@ -4,6 +4,7 @@
 #include "beschriftung.h"
 #include "bild.h"
 #include "eingabefeld.h"
+#include "steine.h"
 #include "steuerung.h"
 #include "zufall.h"
 
@@ -21,10 +22,10 @@
 class TdieGUI : public QWidget, public Anzeige {
     Q_OBJECT
 public:
-    static constexpr int feldBreite = 10;
-    static constexpr int feldHoehe = 20;
-    static constexpr int vorschauBreite = 2;
-    static constexpr int vorschauHoehe = 4;
+    static constexpr int feldBreite = Spielfeld::breite;
+    static constexpr int feldHoehe = Spielfeld::hoehe;
+    static constexpr int vorschauBreite = steine::vorschauBreite;
+    static constexpr int vorschauHoehe = steine::vorschauHoehe;
 
     // A missing brick file is reported and ends the program once the event loop starts; a
     // brick file that is no JPEG throws out of the constructor.
@@ -78,7 +79,7 @@ public:
     QTimer* tmrGameover;
 
     /* index: piece type 0..6; an entry stays empty when its file is missing */
-    std::array<QImage, 7> steinBilder;
+    std::array<QImage, steine::anzahl> steinBilder;
     /* [x 0..9][y 0..19] */
     std::array<std::array<Bild*, feldHoehe>, feldBreite> imgFeld{};
     /* [column 0..1][row 0..3] */
