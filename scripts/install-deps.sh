@@ -5,7 +5,7 @@ set -euo pipefail
 
 falbrik_packages=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libbenchmark-dev
+  libgtest-dev
   qt6-base-dev libgl-dev
   libturbojpeg0-dev libjpeg62-turbo-dev
   fonts-liberation fonts-dejavu-core
