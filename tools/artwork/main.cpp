@@ -3,7 +3,8 @@
 #include "bildschirme.h"
 #include "bogen.h"
 #include "hilfe.h"
-#include "jpeg.h"
+#include "jpegbild.h"
+#include "jpegkodierer.h"
 #include "knoepfe.h"
 #include "menue.h"
 #include "spielbild.h"
@@ -43,7 +44,7 @@ Bildsatz zeichneAlles() {
 
 QByteArray kodieren(const Bild& bild) {
     if (bild.pfad.endsWith(".jpg")) {
-        return jpeg::kodieren(bild.pixel);
+        return kodiereJpeg(bild.pixel);
     }
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -77,7 +78,7 @@ void ablegen(Bildsatz& satz, const QDir& wurzel) {
         const QByteArray daten = kodieren(bild);
         schreiben(wurzel.filePath(bild.pfad), daten);
         if (bild.pfad.endsWith(".jpg")) {
-            bild.pixel = jpeg::dekodieren(daten);
+            bild.pixel = JpegBild::ausBytes(daten);
         }
     }
 }

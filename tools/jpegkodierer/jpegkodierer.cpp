@@ -1,11 +1,10 @@
-#include "jpeg.h"
+#include "jpegkodierer.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <turbojpeg.h>
 
-namespace jpeg {
 namespace {
 
 constexpr int qualitaet = 95;
@@ -21,7 +20,7 @@ using Handle = std::unique_ptr<void, Freigabe>;
 
 } // namespace
 
-QByteArray kodieren(const QImage& bild) {
+QByteArray kodiereJpeg(const QImage& bild) {
     const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
     Handle handle(tjInitCompress());
     if (!handle) {
@@ -39,29 +38,3 @@ QByteArray kodieren(const QImage& bild) {
     tjFree(puffer);
     return daten;
 }
-
-QImage dekodieren(const QByteArray& daten) {
-    Handle handle(tjInitDecompress());
-    if (!handle) {
-        fehler(nullptr, "tjInitDecompress");
-    }
-    auto* quelle = reinterpret_cast<const unsigned char*>(daten.constData());
-    const auto laenge = static_cast<unsigned long>(daten.size());
-    int breite = 0;
-    int hoehe = 0;
-    int unterabtastung = 0;
-    int farbraum = 0;
-    if (tjDecompressHeader3(handle.get(), quelle, laenge, &breite, &hoehe, &unterabtastung,
-                            &farbraum) != 0) {
-        fehler(handle.get(), "tjDecompressHeader3");
-    }
-    QImage bild(breite, hoehe, QImage::Format_RGB888);
-    if (tjDecompress2(handle.get(), quelle, laenge, bild.bits(), breite,
-                      static_cast<int>(bild.bytesPerLine()), hoehe, TJPF_RGB,
-                      TJFLAG_ACCURATEDCT) != 0) {
-        fehler(handle.get(), "tjDecompress2");
-    }
-    return bild;
-}
-
-} // namespace jpeg
