@@ -4,22 +4,17 @@
 #include <QFile>
 #include <stdexcept>
 
-Spielordner::Spielordner() : vorher_(QDir::currentPath()) {
+Spielordner::Spielordner() {
     const QDir quelle(QStringLiteral(FALBRIK_QUELLE "/system/gfx"));
-    const QDir ziel(ordner_.filePath(QStringLiteral("system/gfx")));
-    if (!ordner_.isValid() || !QDir().mkpath(ziel.path())) {
-        throw std::runtime_error("no temporary working directory");
+    const QDir ziel(QStringLiteral("system/gfx"));
+    if (!QDir().mkpath(ziel.path())) {
+        throw std::runtime_error("cannot create system/gfx");
     }
     for (const QString& name : quelle.entryList(QDir::Files)) {
         if (!QFile::copy(quelle.filePath(name), ziel.filePath(name))) {
             throw std::runtime_error("cannot copy " + name.toStdString());
         }
     }
-    QDir::setCurrent(ordner_.path());
-}
-
-Spielordner::~Spielordner() {
-    QDir::setCurrent(vorher_);
 }
 
 void Spielordner::entferne(const QString& pfad) {
