@@ -1,9 +1,7 @@
-// The game's window in the benchmark's two measurements. Without arguments it starts exactly as
-// the program does and reports its first painted frame; with "reihe N" it times N row removals,
-// each with the full redraw of the well and a repaint of the window, one line per removal.
+// The game's window timing row removals: "falbrikfenster N" removes N rows, each with the full
+// redraw of the well and a repaint of the window, and prints one line per removal.
 
 #include "anwendung.h"
-#include "erstesbild.h"
 #include "spielfeld.h"
 #include "tdiegui.h"
 
@@ -78,11 +76,5 @@ int reihenMessung(TdieGUI& fenster, int anzahl) {
 int main(int argc, char** argv) {
     Anwendung anwendung(argc, argv);
     TdieGUI fenster;
-    const QStringList argumente = QCoreApplication::arguments();
-    if (argumente.value(1) == QLatin1String("reihe")) {
-        return reihenMessung(fenster, argumente.value(2).toInt());
-    }
-    new ErstesBild(&fenster);
-    fenster.show();
-    return anwendung.ausfuehren();
+    return reihenMessung(fenster, QCoreApplication::arguments().value(1).toInt());
 }

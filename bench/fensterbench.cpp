@@ -1,24 +1,29 @@
-// Measures the game's window against a bare Qt window of the same size, in one invocation and
-// on the same display: the time from process start to the first painted frame and the peak
-// memory, each the median of several runs taken in turns, and the time to remove a row with
-// the full redraw of the well and the repaint of the window.
+// Measures the game against a bare Qt window of the same size, in one invocation and on the same
+// X display: the time from the fork to the first frame the X server receives, the processor time
+// and memory used by then, and the peak memory once the program has settled at its menu, each
+// the median of several starts taken in turns; then the time to remove a row with the full
+// redraw of the well and the repaint of the window.
 //
-// usage: fensterbench [RUNS]    (on an X display, or anywhere with QT_QPA_PLATFORM=offscreen)
+// usage: fensterbench [-s FACTOR] [STARTS]    (on an X display; -s sets QT_SCALE_FACTOR)
 
 #include "kindlauf.h"
+#include "startbeobachter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr double bildDauerMs = 1000.0 / 60.0;
-constexpr double zielFaktor = 1.25;
 constexpr int reihenLaeufe = 300;
+// Long enough for whatever the game leaves until after its first frame to have run.
+constexpr std::chrono::milliseconds nachlauf{500};
 
 /* werte not empty; q in [0, 1] */
 double quantil(std::vector<double> werte, double q) {
@@ -33,37 +38,32 @@ double median(const std::vector<double>& werte) {
     return quantil(werte, 0.5);
 }
 
-struct Start {
-    std::vector<double> millisekunden;
-    std::vector<double> rechenzeitMs;
-    std::vector<double> megabyte;
-};
+using Groesse = std::function<double(const Fensterstart&)>;
 
-void starteEinmal(const std::string& programm, const Kindlauf::Umgebung& umgebung, Start& start) {
-    const Kindlauf lauf = Kindlauf::starte(programm, {}, FALBRIK_QUELLE, umgebung);
-    const auto bild = lauf.werte("erstesbild");
-    if (bild.size() != 1) {
-        throw std::runtime_error(programm + " reported no first frame");
+double median(const std::vector<Fensterstart>& starts, const Groesse& groesse) {
+    std::vector<double> werte;
+    for (const Fensterstart& start : starts) {
+        werte.push_back(groesse(start));
     }
-    const auto beginn =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(lauf.beginn.time_since_epoch());
-    start.millisekunden.push_back(static_cast<double>(bild[0] - beginn.count()) / 1e6);
-    start.rechenzeitMs.push_back(static_cast<double>(lauf.rechenzeit.count()) / 1e3);
-    start.megabyte.push_back(static_cast<double>(lauf.spitzenSpeicherKb) / 1024.0);
+    return median(werte);
 }
 
-// With ziel set, the ratio is held against the target.
-void vergleichsZeile(const char* was, const std::vector<double>& leer,
-                     const std::vector<double>& spiel, const char* einheit, bool ziel) {
-    const double faktor = median(spiel) / median(leer);
-    const char* urteil = !ziel ? "" : faktor <= zielFaktor ? "within 1.25" : "MISSED 1.25";
-    std::printf("%-24s %9.1f %-2s %9.1f %-2s %6.2f   %s\n", was, median(leer), einheit,
-                median(spiel), einheit, faktor, urteil);
+/* ziel 0: the ratio is not held against a target */
+void vergleichsZeile(const char* was, const std::vector<Fensterstart>& leer,
+                     const std::vector<Fensterstart>& spiel, const Groesse& groesse,
+                     const char* einheit, double ziel) {
+    const double faktor = median(spiel, groesse) / median(leer, groesse);
+    char urteil[32] = "";
+    if (ziel > 0) {
+        std::snprintf(urteil, sizeof urteil, "%s %.2f", faktor <= ziel ? "within" : "MISSED", ziel);
+    }
+    std::printf("%-32s %9.1f %-2s %9.1f %-2s %6.2f   %s\n", was, median(leer, groesse), einheit,
+                median(spiel, groesse), einheit, faktor, urteil);
 }
 
-void reihenZeile(const std::string& plattform, const Kindlauf::Umgebung& umgebung) {
-    const Kindlauf lauf = Kindlauf::starte(FALBRIK_FENSTER, {"reihe", std::to_string(reihenLaeufe)},
-                                           FALBRIK_QUELLE, umgebung);
+void reihenZeile(const std::string& plattform, const Aufruf::Umgebung& umgebung) {
+    const Kindlauf lauf = Kindlauf::starte(
+        {FALBRIK_FENSTER, {std::to_string(reihenLaeufe)}, FALBRIK_QUELLE, umgebung});
     std::vector<double> ms;
     for (const long long ns : lauf.werte("reihe")) {
         ms.push_back(static_cast<double>(ns) / 1e6);
@@ -78,51 +78,65 @@ void reihenZeile(const std::string& plattform, const Kindlauf::Umgebung& umgebun
                 quantil(ms, 1.0));
 }
 
+void startZeilen(int starts, const Aufruf::Umgebung& umgebung) {
+    Startbeobachter beobachter;
+    const Aufruf leer{LEERES_FENSTER, {}, FALBRIK_QUELLE, umgebung};
+    const Aufruf spiel{FALBRIK, {}, FALBRIK_QUELLE, umgebung};
+    // One start of each that is not counted fills the file cache for both alike.
+    beobachter.messe(leer, nachlauf);
+    beobachter.messe(spiel, nachlauf);
+    std::vector<Fensterstart> leerStarts;
+    std::vector<Fensterstart> spielStarts;
+    for (int i = 0; i < starts; ++i) {
+        leerStarts.push_back(beobachter.messe(leer, nachlauf));
+        spielStarts.push_back(beobachter.messe(spiel, nachlauf));
+    }
+
+    std::printf("%-32s %12s %12s %6s   %s\n", "", "bare window", "FALBRIK", "ratio", "target");
+    vergleichsZeile(
+        "window mapped", leerStarts, spielStarts, [](const Fensterstart& s) { return s.abbildMs; },
+        "ms", 0);
+    vergleichsZeile(
+        "first frame", leerStarts, spielStarts, [](const Fensterstart& s) { return s.bildMs; },
+        "ms", 1.25);
+    // Less disturbed than the wall clock by whatever else the machine is doing.
+    vergleichsZeile(
+        "  processor time to it", leerStarts, spielStarts,
+        [](const Fensterstart& s) { return s.rechenzeitMs; }, "ms", 0);
+    vergleichsZeile(
+        "  peak memory by then", leerStarts, spielStarts,
+        [](const Fensterstart& s) { return s.speicherBeiBildMb; }, "MB", 0);
+    vergleichsZeile(
+        "peak memory, settled", leerStarts, spielStarts,
+        [](const Fensterstart& s) { return s.speicherMb; }, "MB", 1.20);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int laeufe = argc > 1 ? std::atoi(argv[1]) : 11;
-    if (laeufe < 1) {
-        std::fputs("usage: fensterbench [RUNS]\n", stderr);
-        return 2;
+    std::vector<std::string> argumente(argv + 1, argv + argc);
+    Aufruf::Umgebung umgebung;
+    std::string skalierung = "1";
+    if (argumente.size() >= 2 && argumente[0] == "-s") {
+        skalierung = argumente[1];
+        umgebung.emplace_back("QT_SCALE_FACTOR", skalierung);
+        argumente.erase(argumente.begin(), argumente.begin() + 2);
     }
-    Kindlauf::Umgebung umgebung;
-    std::string plattform;
-    if (const char* qpa = std::getenv("QT_QPA_PLATFORM"); qpa != nullptr && *qpa != '\0') {
-        plattform = qpa;
-    } else if (const char* anzeige = std::getenv("DISPLAY"); anzeige != nullptr) {
-        plattform = std::string("xcb on ") + anzeige;
-    } else {
-        plattform = "offscreen";
-        umgebung.emplace_back("QT_QPA_PLATFORM", "offscreen");
+    const int starts = argumente.empty() ? 21 : std::atoi(argumente[0].c_str());
+    const char* anzeige = std::getenv("DISPLAY");
+    if (starts < 1 || argumente.size() > 1 || anzeige == nullptr) {
+        std::fputs("usage: fensterbench [-s FACTOR] [STARTS]   (on an X display)\n", stderr);
+        return 2;
     }
 
     try {
-        // One untimed start of each fills the file cache for both alike.
-        Start leer;
-        Start spiel;
-        starteEinmal(LEERES_FENSTER, umgebung, leer);
-        starteEinmal(FALBRIK_FENSTER, umgebung, spiel);
-        leer = {};
-        spiel = {};
-        for (int i = 0; i < laeufe; ++i) {
-            starteEinmal(LEERES_FENSTER, umgebung, leer);
-            starteEinmal(FALBRIK_FENSTER, umgebung, spiel);
-        }
-
-        std::printf("platform %s, medians of %d runs each\n\n", plattform.c_str(), laeufe);
-        std::printf("%-24s %12s %12s %6s   %s\n", "", "bare window", "FALBRIK", "ratio", "target");
-        vergleichsZeile("start to first frame", leer.millisekunden, spiel.millisekunden, "ms",
-                        true);
-        // Less disturbed than the wall clock by whatever else the machine is doing.
-        vergleichsZeile("  processor time in it", leer.rechenzeitMs, spiel.rechenzeitMs, "ms",
-                        false);
-        vergleichsZeile("peak memory (maxrss)", leer.megabyte, spiel.megabyte, "MB", true);
+        std::printf("xcb on %s, QT_SCALE_FACTOR %s, medians of %d starts each\n\n", anzeige,
+                    skalierung.c_str(), starts);
+        startZeilen(starts, umgebung);
         std::printf("\n");
-        reihenZeile(plattform, umgebung);
-        if (plattform != "offscreen") {
-            reihenZeile("offscreen", {{"QT_QPA_PLATFORM", "offscreen"}});
-        }
+        reihenZeile("xcb", umgebung);
+        umgebung.emplace_back("QT_QPA_PLATFORM", "offscreen");
+        reihenZeile("offscreen", umgebung);
     } catch (const std::exception& fehler) {
         std::fprintf(stderr, "fensterbench: %s\n", fehler.what());
         return 1;

@@ -31,44 +31,35 @@ std::string liesAlles(int fd) {
 
 } // namespace
 
-Kindlauf Kindlauf::starte(const std::string& programm, const std::vector<std::string>& argumente,
-                          const std::string& ordner, const Umgebung& umgebung) {
+pid_t starteKind(const Aufruf& aufruf, int ausgabe) {
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(programm.c_str()));
-    for (const std::string& argument : argumente) {
+    argv.push_back(const_cast<char*>(aufruf.programm.c_str()));
+    for (const std::string& argument : aufruf.argumente) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
 
-    int rohr[2];
-    if (pipe(rohr) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
-    Kindlauf lauf;
-    lauf.beginn = std::chrono::steady_clock::now();
     const pid_t kind = fork();
     if (kind < 0) {
         throw std::runtime_error("fork failed");
     }
     if (kind == 0) {
-        close(rohr[0]);
-        if (dup2(rohr[1], STDOUT_FILENO) < 0) {
+        if (ausgabe != -1 && dup2(ausgabe, STDOUT_FILENO) < 0) {
             kindScheitert("dup2");
         }
-        if (chdir(ordner.c_str()) != 0) {
-            kindScheitert(ordner.c_str());
+        if (chdir(aufruf.ordner.c_str()) != 0) {
+            kindScheitert(aufruf.ordner.c_str());
         }
-        for (const auto& [name, wert] : umgebung) {
+        for (const auto& [name, wert] : aufruf.umgebung) {
             setenv(name.c_str(), wert.c_str(), 1);
         }
-        execv(programm.c_str(), argv.data());
-        kindScheitert(programm.c_str());
+        execv(aufruf.programm.c_str(), argv.data());
+        kindScheitert(aufruf.programm.c_str());
     }
-    close(rohr[1]);
-    const std::string ausgabe = liesAlles(rohr[0]);
-    close(rohr[0]);
+    return kind;
+}
 
-    // wait4 reports this child alone, where RUSAGE_CHILDREN would keep the largest of all runs.
+int warteAufKind(pid_t kind, long& spitzenSpeicherKb, std::chrono::microseconds& rechenzeit) {
     int status = 0;
     rusage verbrauch{};
     while (wait4(kind, &status, 0, &verbrauch) < 0) {
@@ -76,13 +67,27 @@ Kindlauf Kindlauf::starte(const std::string& programm, const std::vector<std::st
             throw std::runtime_error("wait4 failed");
         }
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error(programm + " did not end with exit code 0");
+    spitzenSpeicherKb = verbrauch.ru_maxrss;
+    rechenzeit = std::chrono::seconds(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) +
+                 std::chrono::microseconds(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec);
+    return status;
+}
+
+Kindlauf Kindlauf::starte(const Aufruf& aufruf) {
+    int rohr[2];
+    if (pipe(rohr) != 0) {
+        throw std::runtime_error("pipe failed");
     }
-    lauf.spitzenSpeicherKb = verbrauch.ru_maxrss;
-    lauf.rechenzeit =
-        std::chrono::seconds(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) +
-        std::chrono::microseconds(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec);
+    const pid_t kind = starteKind(aufruf, rohr[1]);
+    close(rohr[1]);
+    const std::string ausgabe = liesAlles(rohr[0]);
+    close(rohr[0]);
+
+    Kindlauf lauf;
+    const int status = warteAufKind(kind, lauf.spitzenSpeicherKb, lauf.rechenzeit);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(aufruf.programm + " did not end with exit code 0");
+    }
     for (std::size_t anfang = 0; anfang < ausgabe.size();) {
         std::size_t ende = ausgabe.find('\n', anfang);
         if (ende == std::string::npos) {

@@ -1,8 +1,6 @@
 // The yardstick for the game's start-up: a bare Qt window of the game window's size, caption,
 // place and title-bar buttons, with nothing in it.
 
-#include "erstesbild.h"
-
 #include <QApplication>
 #include <QWidget>
 
@@ -15,7 +13,6 @@ int main(int argc, char** argv) {
                            Qt::WindowCloseButtonHint);
     fenster.setFixedSize(361, 511);
     fenster.move(253, 33);
-    new ErstesBild(&fenster);
     fenster.show();
     return anwendung.exec();
 }
