@@ -4,7 +4,10 @@
 // the median of several starts taken in turns; then the time to remove a row with the full
 // redraw of the well and the repaint of the window.
 //
-// usage: fensterbench [-s FACTOR] [STARTS]    (on an X display; -s sets QT_SCALE_FACTOR)
+// usage: fensterbench [-s FACTOR] [STARTS [PROGRAM...]]    (on an X display)
+//
+// -s sets QT_SCALE_FACTOR for every program. Programs given are measured in place of the game,
+// each in its own column, to weigh a change against the build without it in one run.
 
 #include "kindlauf.h"
 #include "startbeobachter.h"
@@ -48,17 +51,23 @@ double median(const std::vector<Fensterstart>& starts, const Groesse& groesse) {
     return median(werte);
 }
 
+// One column per program after the bare window, each with its ratio to the bare window.
 /* ziel 0: the ratio is not held against a target */
-void vergleichsZeile(const char* was, const std::vector<Fensterstart>& leer,
-                     const std::vector<Fensterstart>& spiel, const Groesse& groesse,
-                     const char* einheit, double ziel) {
-    const double faktor = median(spiel, groesse) / median(leer, groesse);
-    char urteil[32] = "";
-    if (ziel > 0) {
-        std::snprintf(urteil, sizeof urteil, "%s %.2f", faktor <= ziel ? "within" : "MISSED", ziel);
+void vergleichsZeile(const char* was, const std::vector<std::vector<Fensterstart>>& spalten,
+                     const Groesse& groesse, const char* einheit, double ziel) {
+    const double leer = median(spalten[0], groesse);
+    std::printf("%-24s %7.1f %-2s", was, leer, einheit);
+    for (std::size_t i = 1; i < spalten.size(); ++i) {
+        const double faktor = median(spalten[i], groesse) / leer;
+        std::printf(" %7.1f %-2s %5.2f%s", median(spalten[i], groesse), einheit, faktor,
+                    ziel == 0        ? ""
+                    : faktor <= ziel ? " ok"
+                                     : " !!");
     }
-    std::printf("%-32s %9.1f %-2s %9.1f %-2s %6.2f   %s\n", was, median(leer, groesse), einheit,
-                median(spiel, groesse), einheit, faktor, urteil);
+    if (ziel > 0) {
+        std::printf("   target %.2f", ziel);
+    }
+    std::printf("\n");
 }
 
 void reihenZeile(const std::string& plattform, const Aufruf::Umgebung& umgebung) {
@@ -78,37 +87,47 @@ void reihenZeile(const std::string& plattform, const Aufruf::Umgebung& umgebung)
                 quantil(ms, 1.0));
 }
 
-void startZeilen(int starts, const Aufruf::Umgebung& umgebung) {
+// programme[0] is the bare window; all are started in turns.
+void startZeilen(const std::vector<std::string>& programme, int starts,
+                 const Aufruf::Umgebung& umgebung) {
     Startbeobachter beobachter;
-    const Aufruf leer{LEERES_FENSTER, {}, FALBRIK_QUELLE, umgebung};
-    const Aufruf spiel{FALBRIK, {}, FALBRIK_QUELLE, umgebung};
-    // One start of each that is not counted fills the file cache for both alike.
-    beobachter.messe(leer, nachlauf);
-    beobachter.messe(spiel, nachlauf);
-    std::vector<Fensterstart> leerStarts;
-    std::vector<Fensterstart> spielStarts;
+    std::vector<Aufruf> aufrufe;
+    for (const std::string& programm : programme) {
+        aufrufe.push_back({programm, {}, FALBRIK_QUELLE, umgebung});
+    }
+    // One start of each that is not counted fills the file cache for all alike.
+    for (const Aufruf& aufruf : aufrufe) {
+        beobachter.messe(aufruf, nachlauf);
+    }
+    std::vector<std::vector<Fensterstart>> spalten(aufrufe.size());
     for (int i = 0; i < starts; ++i) {
-        leerStarts.push_back(beobachter.messe(leer, nachlauf));
-        spielStarts.push_back(beobachter.messe(spiel, nachlauf));
+        for (std::size_t p = 0; p < aufrufe.size(); ++p) {
+            spalten[p].push_back(beobachter.messe(aufrufe[p], nachlauf));
+        }
     }
 
-    std::printf("%-32s %12s %12s %6s   %s\n", "", "bare window", "FALBRIK", "ratio", "target");
+    for (std::size_t p = 0; p < programme.size(); ++p) {
+        std::printf("%s %s\n", p == 0 ? "bare window:" : "measured:   ", programme[p].c_str());
+    }
+    std::printf("\n%-24s %10s", "", "bare");
+    for (std::size_t p = 1; p < programme.size(); ++p) {
+        std::printf(" %16s", p == 1 && programme.size() == 2 ? "FALBRIK, ratio" : "ratio");
+    }
+    std::printf("\n");
     vergleichsZeile(
-        "window mapped", leerStarts, spielStarts, [](const Fensterstart& s) { return s.abbildMs; },
-        "ms", 0);
+        "window mapped", spalten, [](const Fensterstart& s) { return s.abbildMs; }, "ms", 0);
     vergleichsZeile(
-        "first frame", leerStarts, spielStarts, [](const Fensterstart& s) { return s.bildMs; },
-        "ms", 1.25);
+        "first frame", spalten, [](const Fensterstart& s) { return s.bildMs; }, "ms", 1.25);
     // Less disturbed than the wall clock by whatever else the machine is doing.
     vergleichsZeile(
-        "  processor time to it", leerStarts, spielStarts,
-        [](const Fensterstart& s) { return s.rechenzeitMs; }, "ms", 0);
+        "  processor time to it", spalten, [](const Fensterstart& s) { return s.rechenzeitMs; },
+        "ms", 0);
     vergleichsZeile(
-        "  peak memory by then", leerStarts, spielStarts,
-        [](const Fensterstart& s) { return s.speicherBeiBildMb; }, "MB", 0);
+        "  peak memory by then", spalten, [](const Fensterstart& s) { return s.speicherBeiBildMb; },
+        "MB", 0);
     vergleichsZeile(
-        "peak memory, settled", leerStarts, spielStarts,
-        [](const Fensterstart& s) { return s.speicherMb; }, "MB", 1.20);
+        "peak memory, settled", spalten, [](const Fensterstart& s) { return s.speicherMb; }, "MB",
+        1.20);
 }
 
 } // namespace
@@ -124,15 +143,22 @@ int main(int argc, char** argv) {
     }
     const int starts = argumente.empty() ? 21 : std::atoi(argumente[0].c_str());
     const char* anzeige = std::getenv("DISPLAY");
-    if (starts < 1 || argumente.size() > 1 || anzeige == nullptr) {
-        std::fputs("usage: fensterbench [-s FACTOR] [STARTS]   (on an X display)\n", stderr);
+    if (starts < 1 || anzeige == nullptr) {
+        std::fputs("usage: fensterbench [-s FACTOR] [STARTS [PROGRAM...]]   (on an X display)\n",
+                   stderr);
         return 2;
+    }
+    std::vector<std::string> programme = {LEERES_FENSTER};
+    if (argumente.size() > 1) {
+        programme.insert(programme.end(), argumente.begin() + 1, argumente.end());
+    } else {
+        programme.emplace_back(FALBRIK);
     }
 
     try {
-        std::printf("xcb on %s, QT_SCALE_FACTOR %s, medians of %d starts each\n\n", anzeige,
+        std::printf("xcb on %s, QT_SCALE_FACTOR %s, medians of %d starts each\n", anzeige,
                     skalierung.c_str(), starts);
-        startZeilen(starts, umgebung);
+        startZeilen(programme, starts, umgebung);
         std::printf("\n");
         reihenZeile("xcb", umgebung);
         umgebung.emplace_back("QT_QPA_PLATFORM", "offscreen");

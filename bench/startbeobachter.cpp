@@ -4,13 +4,13 @@
 #include <X11/extensions/Xdamage.h>
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 
 namespace {
 
@@ -35,19 +35,15 @@ double speicherSpitzeMb(pid_t kind) {
     return 0;
 }
 
-// The scheduler's count in nanoseconds, which unlike the tick-based counters resolves a few
-// milliseconds.
+// The process's own processor clock, read from outside: all its threads, ended ones too, to the
+// nanosecond where the tick-based counters in /proc resolve only ten milliseconds.
 double rechenzeitMs(pid_t kind) {
-    double summe = 0;
-    const std::filesystem::path faeden = "/proc/" + std::to_string(kind) + "/task";
-    for (const auto& faden : std::filesystem::directory_iterator(faeden)) {
-        std::ifstream werte(faden.path() / "schedstat");
-        double ns = 0;
-        if (werte >> ns) {
-            summe += ns / 1e6;
-        }
+    clockid_t uhr{};
+    timespec zeit{};
+    if (clock_getcpuclockid(kind, &uhr) != 0 || clock_gettime(uhr, &zeit) != 0) {
+        return 0;
     }
-    return summe;
+    return static_cast<double>(zeit.tv_sec) * 1e3 + static_cast<double>(zeit.tv_nsec) / 1e6;
 }
 
 void beende(pid_t kind, Fensterstart& start) {
