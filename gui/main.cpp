@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "schriftvorlauf.h"
 #include "tdiegui.h"
 
 #include <exception>
@@ -6,7 +7,9 @@
 // Whatever escapes the window's construction or the event loop is shown in the standard error
 // box; the program ends with 0 on every path.
 int main(int argc, char** argv) {
+    Schriftvorlauf schriften;
     Anwendung anwendung(argc, argv);
+    schriften.abwarten();
     try {
         TdieGUI fenster;
         fenster.show();

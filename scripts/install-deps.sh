@@ -10,7 +10,7 @@ falbrik_packages=(
   libturbojpeg0-dev libjpeg62-turbo-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-apps imagemagick
-  libx11-dev libxdamage-dev
+  libx11-dev libxdamage-dev libfontconfig-dev
 )
 
 falbrik_install_missing() {
