@@ -1,5 +1,6 @@
 // The game's window timing row removals: "falbrikfenster N" removes N rows, each with the full
-// redraw of the well and a repaint of the window, and prints one line per removal.
+// redraw of the well and a repaint of the window, and prints the wall and processor time of
+// each.
 
 #include "anwendung.h"
 #include "spielfeld.h"
@@ -9,6 +10,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <time.h>
 
 namespace {
 
@@ -21,6 +23,13 @@ void fuelleFeld(Spielfeld& feld) {
             feld.setzeZelle(x, y, luecke ? Spielfeld::leer : (x + y) % 7);
         }
     }
+}
+
+// This thread's processor time: what a busy machine takes from the wall clock stays out of it.
+long long rechenzeitNs() {
+    timespec zeit{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
+    return static_cast<long long>(zeit.tv_sec) * 1000000000LL + zeit.tv_nsec;
 }
 
 bool warteAufSichtbar(QWidget& fenster) {
@@ -53,19 +62,22 @@ int reihenMessung(TdieGUI& fenster, int anzahl) {
 
         const int reihenVorher = steuerung.reihen();
         const auto beginn = std::chrono::steady_clock::now();
+        const long long rechenBeginn = rechenzeitNs();
         // What follows a lock: the full row goes, the well is redrawn, the next piece spawns.
         steuerung.neuerStein(3);
         fenster.repaint();
         QCoreApplication::processEvents();
         const auto dauer = std::chrono::steady_clock::now() - beginn;
+        const long long rechendauer = rechenzeitNs() - rechenBeginn;
 
         if (steuerung.reihen() != reihenVorher + 1) {
             std::fputs("the controller removed no row\n", stderr);
             return 1;
         }
         if (i >= 0) {
-            std::printf("reihe %lld\n",
-                        static_cast<long long>(std::chrono::nanoseconds(dauer).count()));
+            std::printf("reihe %lld\nreihenrechenzeit %lld\n",
+                        static_cast<long long>(std::chrono::nanoseconds(dauer).count()),
+                        rechendauer);
         }
     }
     return 0;

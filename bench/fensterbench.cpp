@@ -70,21 +70,27 @@ void vergleichsZeile(const char* was, const std::vector<std::vector<Fensterstart
     std::printf("\n");
 }
 
-void reihenZeile(const std::string& plattform, const Aufruf::Umgebung& umgebung) {
-    const Kindlauf lauf = Kindlauf::starte(
-        {FALBRIK_FENSTER, {std::to_string(reihenLaeufe)}, FALBRIK_QUELLE, umgebung});
+std::vector<double> millisekunden(const std::vector<long long>& nanosekunden) {
     std::vector<double> ms;
-    for (const long long ns : lauf.werte("reihe")) {
+    for (const long long ns : nanosekunden) {
         ms.push_back(static_cast<double>(ns) / 1e6);
     }
     if (ms.size() != static_cast<std::size_t>(reihenLaeufe)) {
         throw std::runtime_error("the row removal run reported too few timings");
     }
+    return ms;
+}
+
+void reihenZeile(const std::string& plattform, const Aufruf::Umgebung& umgebung) {
+    const Kindlauf lauf = Kindlauf::starte(
+        {FALBRIK_FENSTER, {std::to_string(reihenLaeufe)}, FALBRIK_QUELLE, umgebung});
+    const std::vector<double> ms = millisekunden(lauf.werte("reihe"));
+    const std::vector<double> rechenMs = millisekunden(lauf.werte("reihenrechenzeit"));
     const double mitte = median(ms);
     std::printf("row removal + repaint, %-10s median %6.3f ms = %.3f frame, 95%% %6.3f ms, "
-                "max %6.3f ms\n",
+                "max %6.3f ms; processor time median %6.3f ms = %.3f frame\n",
                 (plattform + ":").c_str(), mitte, mitte / bildDauerMs, quantil(ms, 0.95),
-                quantil(ms, 1.0));
+                quantil(ms, 1.0), median(rechenMs), median(rechenMs) / bildDauerMs);
 }
 
 // programme[0] is the bare window; all are started in turns.
