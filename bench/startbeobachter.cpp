@@ -2,7 +2,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <poll.h>
@@ -75,7 +74,8 @@ Startbeobachter::~Startbeobachter() {
 }
 
 Fensterstart Startbeobachter::messe(const Aufruf& aufruf, std::chrono::milliseconds nachlauf) {
-    for (;;) {
+    constexpr int versuche = 10;
+    for (int versuch = 0; versuch < versuche; ++versuch) {
         // What earlier runs left on the display is no news for this one.
         XSync(anzeige_, True);
         abgebildet_.clear();
@@ -97,6 +97,8 @@ Fensterstart Startbeobachter::messe(const Aufruf& aufruf, std::chrono::milliseco
             return start;
         }
     }
+    throw std::runtime_error(aufruf.programm + " mapped its window before it could be watched, " +
+                             std::to_string(versuche) + " times");
 }
 
 // True when the damage object surely came before the map, so that any report is a drawing.

@@ -34,7 +34,7 @@ public:
 
     // Starts the program, waits for its first frame, lets it run on for nachlauf and ends it
     // with SIGTERM. A start whose window was mapped before its damage object existed is
-    // repeated.
+    // repeated, up to ten times.
     /* throws std::runtime_error when the program ends or shows nothing within 20 s */
     Fensterstart messe(const Aufruf& aufruf, std::chrono::milliseconds nachlauf);
 
