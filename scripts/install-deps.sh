@@ -9,6 +9,7 @@ falbrik_packages=(
   qt6-base-dev libgl-dev
   libturbojpeg0-dev libjpeg62-turbo-dev
   fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n
   xvfb xauth xdotool x11-apps imagemagick
 )
 
