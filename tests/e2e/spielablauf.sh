@@ -24,12 +24,15 @@ gfx=$spielordner/system/gfx
 
 xvfb_pid=
 spiel_pid=
+anderes_pid=
 bestanden=0
 
 aufraeumen() {
-    if [ -n "$spiel_pid" ]; then
-        kill "$spiel_pid" 2>/dev/null || true
-    fi
+    for pid in "$spiel_pid" "$anderes_pid"; do
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
     fi
@@ -235,6 +238,40 @@ faellt_weiter() {
     ganzer_stein && [ "$unten" -gt "$vor_dem_fallen" ]
 }
 warte_bis "piece falling again" 5 faellt_weiter
+
+# --- leaving the window ---------------------------------------------------------------------
+
+# Another X client's window takes the keyboard focus, as a window manager hands it over on a
+# click. The game pauses with its panel and stays paused when it gets the focus back.
+schritt "another window takes the focus"
+xlogo -geometry 100x100+700+50 >"$arbeit/xlogo.log" 2>&1 &
+anderes_pid=$!
+frist=$((SECONDS + 10))
+until anderes=$(xdotool search --onlyvisible --classname '^xlogo$' 2>/dev/null | head -n1) &&
+    [ -n "$anderes" ]; do
+    kill -0 "$anderes_pid" 2>/dev/null || scheitern "xlogo ended before it showed its window"
+    ((SECONDS < frist)) || scheitern "no xlogo window within 10 s"
+    sleep 0.05
+done
+xdotool windowfocus --sync "$fenster"
+xdotool windowfocus --sync "$anderes"
+warte_bis "paused on focus loss" 5 zeigt "${pause_bilder[@]}"
+pausiert_foto=$foto
+
+schritt "the focus comes back"
+xdotool windowfocus --sync "$fenster"
+sleep 1.3
+neues_foto "still-paused-with-focus"
+knipsen
+"$pruefer" gleich "$pausiert_foto" "$foto" "$ursprung" 0,0,361,511 ||
+    scheitern "the game did not stay paused when the window got the focus back"
+kill "$anderes_pid"
+wait "$anderes_pid" 2>/dev/null || true
+anderes_pid=
+
+schritt "resume with Escape after the focus loss"
+taste Escape
+warte_bis "pause panel gone after the focus loss" 5 weiter_ohne_pause
 
 # --- locking a piece ------------------------------------------------------------------------
 
