@@ -92,13 +92,22 @@ schritt "X server on $DISPLAY"
 (cd "$spielordner" && exec "$programm") >"$arbeit/spiel.log" 2>&1 &
 spiel_pid=$!
 
-frist=$((SECONDS + 15))
-until fenster=$(xdotool search --onlyvisible --name '^FALBRIK$' 2>/dev/null | head -n1) &&
-    [ -n "$fenster" ]; do
-    kill -0 "$spiel_pid" 2>/dev/null || scheitern "the program ended before it showed its window"
-    ((SECONDS < frist)) || scheitern "no visible window named FALBRIK within 15 s"
-    sleep 0.05
-done
+# Prints the id of the first visible window that the search finds, once there is one, while the
+# process that is to show it lives.
+# usage: warte_auf_fenster PID SECONDS WHAT SEARCH_ARGUMENTS...
+warte_auf_fenster() {
+    local pid=$1 sekunden=$2 was=$3 id
+    shift 3
+    local frist=$((SECONDS + sekunden))
+    until id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) && [ -n "$id" ]; do
+        kill -0 "$pid" 2>/dev/null || scheitern "$was ended before it showed its window"
+        ((SECONDS < frist)) || scheitern "no visible window of $was within $sekunden s"
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+fenster=$(warte_auf_fenster "$spiel_pid" 15 "the program" --name '^FALBRIK$')
 
 # Without a window manager there is no frame: the client area is the whole window.
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
@@ -260,13 +269,7 @@ warte_bis "piece falling again" 5 faellt_weiter
 schritt "another window takes the focus"
 xlogo -geometry 100x100+700+50 >"$arbeit/xlogo.log" 2>&1 &
 anderes_pid=$!
-frist=$((SECONDS + 10))
-until anderes=$(xdotool search --onlyvisible --classname '^xlogo$' 2>/dev/null | head -n1) &&
-    [ -n "$anderes" ]; do
-    kill -0 "$anderes_pid" 2>/dev/null || scheitern "xlogo ended before it showed its window"
-    ((SECONDS < frist)) || scheitern "no xlogo window within 10 s"
-    sleep 0.05
-done
+anderes=$(warte_auf_fenster "$anderes_pid" 10 xlogo --classname '^xlogo$')
 xdotool windowfocus --sync "$fenster"
 xdotool windowfocus --sync "$anderes"
 warte_bis "paused on focus loss" 5 zeigt "${pause_bilder[@]}"
