@@ -28,17 +28,6 @@ bool TdieGUI::event(QEvent* ereignis) {
     return QWidget::event(ereignis);
 }
 
-// A game left running while the player is in another window would be lost: it pauses as
-// Escape pauses it, and only the player resumes it.
-void TdieGUI::changeEvent(QEvent* ereignis) {
-    QWidget::changeEvent(ereignis);
-    const bool verlassen = (ereignis->type() == QEvent::ActivationChange && !isActiveWindow()) ||
-                           (ereignis->type() == QEvent::WindowStateChange && isMinimized());
-    if (verlassen && dieSteuerung && dieSteuerung->zustand() == 2) {
-        CMDialogKey(Taste::escape);
-    }
-}
-
 void TdieGUI::keyPressEvent(QKeyEvent* ereignis) {
     FormKeyDown(Taste::ausQt(ereignis->key()));
     const QString text = ereignis->text();

@@ -17,8 +17,8 @@
 // The one main window: every screen of the game is a group of its components, shown and hidden
 // by its handlers. It carries out the controller's display operations and owns the controller.
 // Its work is split by job: construction and layout (tdiegui.cpp), board view
-// (brettansicht.cpp), keyboard, help toggle and pause on focus loss (tastatur.cpp), picture buttons
-// and screens (bildschirme.cpp), highscore list and entry (highscoreansicht.cpp).
+// (brettansicht.cpp), keyboard and help toggle (tastatur.cpp), picture buttons and screens
+// (bildschirme.cpp), highscore list and entry (highscoreansicht.cpp).
 class TdieGUI : public QWidget, public Anzeige {
     Q_OBJECT
 public:
@@ -140,7 +140,6 @@ public:
 
 protected:
     bool event(QEvent* ereignis) override;
-    void changeEvent(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:

@@ -265,30 +265,23 @@ warte_bis "piece falling again" 5 faellt_weiter
 # --- leaving the window ---------------------------------------------------------------------
 
 # Another X client's window takes the keyboard focus, as a window manager hands it over on a
-# click. The game pauses with its panel and stays paused when it gets the focus back.
+# click. Nothing pauses the game: the piece goes on falling, and no pause panel shows.
 schritt "another window takes the focus"
 xlogo -geometry 100x100+700+50 >"$arbeit/xlogo.log" 2>&1 &
 anderes_pid=$!
 anderes=$(warte_auf_fenster "$anderes_pid" 10 xlogo --classname '^xlogo$')
 xdotool windowfocus --sync "$fenster"
+warte_bis "piece before the focus loss" 5 ganzer_stein
+vor_dem_fallen=$unten
 xdotool windowfocus --sync "$anderes"
-warte_bis "paused on focus loss" 5 zeigt "${pause_bilder[@]}"
-pausiert_foto=$foto
-
-schritt "the focus comes back"
+weiter_ohne_fokus() {
+    faellt_weiter && ! zeigt "${pause_bilder[@]}"
+}
+warte_bis "running on without the focus" 5 weiter_ohne_fokus
 xdotool windowfocus --sync "$fenster"
-sleep 1.3
-neues_foto "still-paused-with-focus"
-knipsen
-"$pruefer" gleich "$pausiert_foto" "$foto" "$ursprung" 0,0,361,511 ||
-    scheitern "the game did not stay paused when the window got the focus back"
 kill "$anderes_pid"
 wait "$anderes_pid" 2>/dev/null || true
 anderes_pid=
-
-schritt "resume with Escape after the focus loss"
-taste Escape
-warte_bis "pause panel gone after the focus loss" 5 weiter_ohne_pause
 
 # --- locking a piece ------------------------------------------------------------------------
 

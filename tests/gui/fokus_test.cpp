@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -22,9 +21,9 @@ void aktiviere(QWidget& fenster) {
 
 } // namespace
 
-// A running game pauses with its panel when the window loses the activation, and stays paused
-// when the window gets it back; every other screen is left as it is.
-TEST(Fokusverlust, PausesARunningGameAndNothingElse) {
+// Losing the activation or being minimised changes no screen: a running game runs on, and the
+// window holds no state that getting the activation back could change.
+TEST(Fokusverlust, ChangesNoScreenAndARunningGameRunsOn) {
     const auto nichts = [](Spielrunde&) {};
     const auto starten = [](Spielrunde& r) { r.klicke(r.fenster.imgSpielstarten); };
     const auto pausieren = [&](Spielrunde& r) {
@@ -48,50 +47,30 @@ TEST(Fokusverlust, PausesARunningGameAndNothingElse) {
     struct Fall {
         const char* name;
         std::function<void(Spielrunde&)> vorher;
-        // Empty when the screen must stay as it was.
-        std::optional<Bildschirm> danach;
     };
     const std::vector<Fall> faelle = {
-        {"running game", starten, bildschirme::pause}, {"paused game", pausieren, std::nullopt},
-        {"help over a game", hilfe, std::nullopt},     {"menu", nichts, std::nullopt},
-        {"highscore list", liste, std::nullopt},       {"credits", credits, std::nullopt},
-        {"highscore entry", eintrag, std::nullopt},    {"game-over banner", banner, std::nullopt},
+        {"running game", starten},    {"paused game", pausieren},
+        {"help over a game", hilfe},  {"menu", nichts},
+        {"highscore list", liste},    {"credits", credits},
+        {"highscore entry", eintrag}, {"game-over banner", banner},
     };
     for (const Fall& fall : faelle) {
         Spielrunde runde;
         fall.vorher(runde);
         const Bildschirm vorher = runde.bildschirm();
-        const Bildschirm erwartet = fall.danach.value_or(vorher);
+        const int zustand = runde.fenster.dieSteuerung->zustand();
 
         QWidget anderes;
         aktiviere(anderes);
-        EXPECT_EQ(runde.bildschirm(), erwartet) << fall.name;
-        aktiviere(runde.fenster);
-        EXPECT_EQ(runde.bildschirm(), erwartet) << fall.name << ", active again";
-        EXPECT_TRUE(runde.rekorder.meldungen.empty()) << fall.name;
-    }
-}
-
-// Minimising pauses as well, and the player resumes with Escape or the Weiter button.
-TEST(Fokusverlust, MinimisingPausesAndThePlayerResumes) {
-    for (const bool mitEscape : {true, false}) {
-        Spielrunde runde;
-        runde.klicke(runde.fenster.imgSpielstarten);
-        // The platform reports each change of state once more, later; it is let through before
-        // the next step.
+        EXPECT_EQ(runde.bildschirm(), vorher) << fall.name;
         runde.fenster.showMinimized();
         QCoreApplication::processEvents();
-        EXPECT_EQ(runde.bildschirm(), bildschirme::pause) << mitEscape;
-
+        EXPECT_EQ(runde.bildschirm(), vorher) << fall.name << ", minimised";
         runde.fenster.showNormal();
         QCoreApplication::processEvents();
         aktiviere(runde.fenster);
-        EXPECT_EQ(runde.bildschirm(), bildschirme::pause) << mitEscape;
-        if (mitEscape) {
-            runde.druecke(Qt::Key_Escape, "\x1b");
-        } else {
-            runde.klicke(runde.fenster.imgPauseWeiter);
-        }
-        EXPECT_EQ(runde.bildschirm(), bildschirme::spiel) << mitEscape;
+        EXPECT_EQ(runde.bildschirm(), vorher) << fall.name << ", active again";
+        EXPECT_EQ(runde.fenster.dieSteuerung->zustand(), zustand) << fall.name;
+        EXPECT_TRUE(runde.rekorder.meldungen.empty()) << fall.name;
     }
 }
