@@ -1,6 +1,5 @@
 #include "anwendung.h"
 #include "arbeitsordner.h"
-#include "schriftvorlauf.h"
 #include "tdiegui.h"
 
 #include <QDir>
@@ -20,9 +19,7 @@ QString installierteBilder() {
 // Whatever escapes the window's construction or the event loop is shown in the standard error
 // box; the program ends with 0 on every path.
 int main(int argc, char** argv) {
-    Schriftvorlauf schriften;
     Anwendung anwendung(argc, argv);
-    schriften.abwarten();
     Anwendung::setDesktopFileName(QStringLiteral(FALBRIK_DESKTOP_ID));
     if (const auto fehler = betreteArbeitsordner(installierteBilder())) {
         anwendung.zeigeMeldung({QStringLiteral("FALBRIK"), *fehler, QMessageBox::Critical});

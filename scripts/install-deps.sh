@@ -9,7 +9,6 @@ falbrik_pakete_spielen=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libturbojpeg0-dev libjpeg62-turbo-dev
-  libfontconfig-dev
   fonts-liberation fonts-dejavu-core
   qt6-translations-l10n
 )
