@@ -10,7 +10,7 @@ falbrik_packages=(
   libturbojpeg0-dev libjpeg62-turbo-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-apps imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libx11-dev
 )
 
 falbrik_install_missing() {
