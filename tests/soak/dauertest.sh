@@ -40,7 +40,9 @@ abbrechen() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
+# -noreset: with the default reset the server restarts whenever its last client leaves, and a
+# game started again at that moment cannot connect.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
 xvfb_pid=$!
 frist=$((SECONDS + 10))
 until [ -s "$arbeit/anzeige" ]; do
