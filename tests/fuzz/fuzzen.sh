@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFALBRIK_GUI=OFF -DFALBRIK_FUZZ=ON >/dev/null
+  -DFALBRIK_GUI=OFF -DFALBRIK_FUZZ=ON -DBUILD_TESTING=ON -DFALBRIK_WERROR=ON >/dev/null
 cmake --build build-fuzz --target highscore_fuzz
 mkdir -p build-fuzz/korpus
 exec build-fuzz/tests/fuzz/highscore_fuzz -max_len=1024 -print_final_stats=1 "$@" \
