@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// mkstemp replaces these six characters with letters and digits.
+// mkostemp replaces these six characters with letters and digits.
 constexpr std::string_view platzhalter = "XXXXXX";
 
 constexpr auto entwurfsalter = std::chrono::minutes(10);
@@ -37,7 +37,7 @@ bool istEntwurfsname(std::string_view name, std::string_view praefix) {
 } // namespace
 
 Entwurf::Entwurf(const std::string& ziel)
-    : pfad_(ziel + '.' + std::string(platzhalter)), datei_(::mkstemp(pfad_.data())) {}
+    : pfad_(ziel + '.' + std::string(platzhalter)), datei_(::mkostemp(pfad_.data(), O_CLOEXEC)) {}
 
 Entwurf::~Entwurf() {
     if (angelegt_ && !umbenannt_) {
