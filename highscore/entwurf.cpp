@@ -80,9 +80,12 @@ void alteEntwuerfeEntfernen(const std::string& ziel) {
         if (!istEntwurfsname(eintrag->path().filename().string(), praefix)) {
             continue;
         }
-        std::error_code ignoriert;
-        if (eintrag->symlink_status(ignoriert).type() == fs::file_type::regular &&
-            eintrag->last_write_time(ignoriert) < grenze) {
+        std::error_code artFehler;
+        std::error_code zeitFehler;
+        const bool regulaer = eintrag->symlink_status(artFehler).type() == fs::file_type::regular;
+        const auto geschrieben = eintrag->last_write_time(zeitFehler);
+        if (regulaer && !artFehler && !zeitFehler && geschrieben < grenze) {
+            std::error_code ignoriert;
             fs::remove(eintrag->path(), ignoriert);
         }
     }
