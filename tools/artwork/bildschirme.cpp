@@ -36,8 +36,7 @@ public:
     void bild(const QString& bauteil, const QString& name = {}, QSize sichtbar = {}) {
         const QImage& pixel = satz_[name.isEmpty() ? bauteil : name];
         const QSize teil = sichtbar.isValid() ? sichtbar : zeichnen::flaeche(pixel).size();
-        p_.drawImage(lage(bauteil).topLeft(), pixel,
-                     QRect(QPoint(0, 0), teil * satz_.dichte()));
+        p_.drawImage(lage(bauteil).topLeft(), pixel, QRect(QPoint(0, 0), teil * satz_.dichte()));
     }
 
     void text(int x, int y, const QString& inhalt, const QFont& schrift, const QColor& farbe,

@@ -96,8 +96,8 @@ std::vector<Bild> knoepfe(const Bildsatz& hintergruende) {
         bilder.push_back(
             {knopf.bauteil, QStringLiteral("gui/bilder/%1.jpg").arg(knopf.bauteil), normal});
         bilder.push_back({datei, "system/gfx/" + datei + ".jpg", normal});
-        bilder.push_back(
-            {datei + "_on", "system/gfx/" + datei + "_on.jpg", zeichneKnopf(knopf, grund, hintergruende.dichte(), true)});
+        bilder.push_back({datei + "_on", "system/gfx/" + datei + "_on.jpg",
+                          zeichneKnopf(knopf, grund, hintergruende.dichte(), true)});
     }
     return bilder;
 }
