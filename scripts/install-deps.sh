@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, and only those that are missing.
-# Sourced by run.sh and test.sh; needs root or sudo when something has to be installed.
+# Installs the Debian packages the project needs for one job, and only those that are missing.
+# Sourced by run.sh, test.sh and package-deb.sh; needs root or sudo when something has to be
+# installed.
 set -euo pipefail
 
-falbrik_packages=(
+# To build and play the game.
+falbrik_pakete_spielen=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev
   qt6-base-dev libgl-dev
   libturbojpeg0-dev libjpeg62-turbo-dev
   fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n
+)
+# To build and run every test, the benchmark and the developer tools.
+falbrik_pakete_testen=(
+  "${falbrik_pakete_spielen[@]}"
+  libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick
+  desktop-file-utils appstream
+)
+# To build, check and package a release.
+falbrik_pakete_paket=(
+  "${falbrik_pakete_spielen[@]}"
+  dpkg-dev file lintian
+  desktop-file-utils appstream
 )
 
+# usage: falbrik_install_missing spielen|testen|paket
 falbrik_install_missing() {
-  local missing=() p
-  for p in "${falbrik_packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
+  local -n pakete="falbrik_pakete_$1"
+  local installed missing=() p
+  # One query for all: run.sh asks at every start.
+  installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${pakete[@]}" 2>/dev/null |
+    awk '/ install ok installed$/ { print $1 }' || true)
+  for p in "${pakete[@]}"; do
+    grep -qxF "$p" <<<"$installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 

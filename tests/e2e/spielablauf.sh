@@ -5,6 +5,9 @@
 # The screenshots and logs of a failing run are kept for diagnosis.
 #
 # usage: spielablauf.sh PROGRAM PICTURE_CHECKER SOURCE_DIR FAILURE_DIR
+#
+# With E2E_INSTALLIERT=1, PROGRAM is an installed copy: it starts in an empty folder with an
+# empty home, reads the installed pictures, and must keep its table in the player's data folder.
 set -euo pipefail
 
 programm=$(realpath "$1")
@@ -17,10 +20,21 @@ rm -rf "$ablage"
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-e2e.XXXXXX")
 spielordner=$arbeit/spiel
-mkdir -p "$arbeit/fotos" "$spielordner/system" "$arbeit/laufzeit"
+mkdir -p "$arbeit/fotos" "$spielordner" "$arbeit/laufzeit"
 chmod 700 "$arbeit/laufzeit"
-cp -r "$quelle/system/gfx" "$spielordner/system/"
-gfx=$spielordner/system/gfx
+if [ "${E2E_INSTALLIERT:-0}" = 1 ]; then
+    export HOME=$arbeit/home
+    unset XDG_DATA_HOME
+    mkdir "$HOME"
+    # The folder the game plays in, holding system/gfx and system/highscore.fa.
+    datenordner=$HOME/.local/share/falbrik
+    gfx=$(dirname "$programm")/../share/falbrik/system/gfx
+else
+    mkdir "$spielordner/system"
+    cp -r "$quelle/system/gfx" "$spielordner/system/"
+    datenordner=$spielordner
+    gfx=$spielordner/system/gfx
+fi
 
 xvfb_pid=
 spiel_pid=
@@ -127,7 +141,7 @@ zeigt() {
 
 # The board of the last screenshot, one "x y type" line per square that shows a brick.
 steine() {
-    (cd "$spielordner" && "$pruefer" feld "$foto" "$ursprung") |
+    (cd "$datenordner" && "$pruefer" feld "$foto" "$ursprung") |
         awk '{ for (x = 1; x <= 10; x++) { c = substr($0, x, 1); if (c != ".") print x - 1, NR - 1, c } }'
 }
 
@@ -272,8 +286,8 @@ klick 272 300
 schritt "back in the main menu"
 warte_bis "menu after the game" 5 zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@60,150" \
     "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
-grep -qaE $'^1;Tester;-?[0-9]+;\r$' "$spielordner/system/highscore.fa" ||
-    scheitern "the highscore file does not hold the entry: $(cat -A "$spielordner/system/highscore.fa")"
+grep -qaE $'^1;Tester;-?[0-9]+;\r$' "$datenordner/system/highscore.fa" ||
+    scheitern "the highscore file does not hold the entry: $(cat -A "$datenordner/system/highscore.fa")"
 
 # --- quit -----------------------------------------------------------------------------------
 

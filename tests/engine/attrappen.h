@@ -91,7 +91,10 @@ private:
     void log(const std::string& name, std::initializer_list<int> argumente) {
         std::string eintrag = name + "(";
         for (const int argument : argumente) {
-            eintrag += (eintrag.back() == '(' ? "" : ",") + std::to_string(argument);
+            if (eintrag.back() != '(') {
+                eintrag += ',';
+            }
+            eintrag += std::to_string(argument);
         }
         protokoll.push_back(eintrag + ")");
     }
