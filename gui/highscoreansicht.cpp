@@ -2,6 +2,7 @@
 #include "mitabschluss.h"
 #include "tdiegui.h"
 
+#include <QFontMetrics>
 #include <QRegularExpressionValidator>
 #include <string>
 
@@ -34,20 +35,26 @@ void TdieGUI::richteNamensfeldEin() {
 }
 
 // Rows whose score reads negative (past the end of the table, or a negative score written by
-// hand) stay hidden; the rows below still show their own places.
+// hand) stay hidden; the rows below still show their own places. A name too wide for its row is
+// cut a blank short of the score, which grows to the left from the column's right edge.
 void TdieGUI::fuelleHighscoreListe() {
     dieSteuerung->highscoresLaden();
+    bool eineZeile = false;
     for (int platz = 0; platz < static_cast<int>(lblHighscoreListe.size()); ++platz) {
         const int punkte = dieSteuerung->highscorePunkte(platz);
         if (punkte < 0) {
             continue;
         }
         auto [name, wert] = lblHighscoreListe[platz];
-        name->setText(alsText(dieSteuerung->highscoreName(platz)));
         wert->setText(QString::number(punkte));
+        const int abstand = QFontMetrics(name->font()).horizontalAdvance(' ');
+        name->setzeTextHoechstens(alsText(dieSteuerung->highscoreName(platz)),
+                                  wert->x() - abstand - name->x());
         name->setVisible(true);
         wert->setVisible(true);
+        eineZeile = true;
     }
+    lblKeineEintraege->setVisible(!eineZeile);
 }
 
 void TdieGUI::leereHighscoreListe() {
@@ -55,8 +62,11 @@ void TdieGUI::leereHighscoreListe() {
         for (Beschriftung* beschriftung : zeile) {
             beschriftung->setVisible(false);
             beschriftung->setText(QString());
+            beschriftung->setToolTip(QString());
+            beschriftung->setAccessibleName(QString());
         }
     }
+    lblKeineEintraege->setVisible(false);
 }
 
 // Backspace edits; a blank may not begin the name. Any other character is dropped and hands in

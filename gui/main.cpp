@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     Anwendung anwendung(argc, argv);
     Anwendung::setDesktopFileName(QStringLiteral(FALBRIK_DESKTOP_ID));
     if (const auto fehler = betreteArbeitsordner(installierteBilder())) {
-        anwendung.zeigeMeldung({QStringLiteral("FALBRIK"), *fehler, QMessageBox::Critical});
+        anwendung.zeigeMeldung({Anwendung::titel, *fehler, QMessageBox::Critical});
         return 0;
     }
     try {

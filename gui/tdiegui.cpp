@@ -118,7 +118,7 @@ TdieGUI::~TdieGUI() = default;
 
 void TdieGUI::erzeugeKomponenten() {
     setObjectName(QStringLiteral("dieGUI"));
-    setWindowTitle(QStringLiteral("FALBRIK"));
+    setWindowTitle(Anwendung::titel);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -204,16 +204,23 @@ void TdieGUI::erzeugeKomponenten() {
 // Hidden until the menu's highscore list fills them. The score column is right-aligned while
 // still empty, so every score ends at the same edge: 300 plus the width of one blank.
 void TdieGUI::erzeugeHighscoreListe() {
+    const QFont listenSchrift = schrift(titelSchrift, 16, true);
     for (int platz = 0; platz < 10; ++platz) {
         for (int spalte = 0; spalte < 2; ++spalte) {
             auto* beschriftung = new Beschriftung(pnlMenu);
-            beschriftung->setFont(schrift(titelSchrift, 16, true));
+            beschriftung->setFont(listenSchrift);
             beschriftung->move(40 + 260 * spalte, 120 + 30 * platz);
             beschriftung->setVisible(false);
             beschriftung->setzeRechtsbuendig(spalte == 1);
             lblHighscoreListe[platz][spalte] = beschriftung;
         }
     }
+    lblKeineEintraege = new Beschriftung(pnlMenu);
+    lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
+    lblKeineEintraege->setFont(listenSchrift);
+    lblKeineEintraege->move(40, 120);
+    lblKeineEintraege->setText(QStringLiteral("Noch keine Einträge"));
+    lblKeineEintraege->setVisible(false);
 }
 
 // A missing file stops the program once the event loop starts; the gravity timer is off before

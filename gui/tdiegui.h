@@ -88,6 +88,8 @@ public:
     std::array<std::array<Bild*, vorschauHoehe>, vorschauBreite> imgVorschau{};
     /* [place 0..9][0 name, 1 score] */
     std::array<std::array<Beschriftung*, 2>, 10> lblHighscoreListe{};
+    // Takes the first row's place while the list shows no row.
+    Beschriftung* lblKeineEintraege = nullptr;
     /* 1 while a game paused by the help toggle waits for the toggle to resume it */
     int hilfePausiert = 0;
     /* the preview cells of the piece last shown by zeigeVorschau */

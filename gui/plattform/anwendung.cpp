@@ -1,5 +1,8 @@
 #include "anwendung.h"
 
+#include "meldungsfenster.h"
+
+#include <QLibraryInfo>
 #include <QTimer>
 #include <exception>
 #include <utility>
@@ -7,13 +10,19 @@
 namespace {
 
 void zeigeDialog(const Meldung& meldung) {
-    QMessageBox box(meldung.symbol, meldung.titel, meldung.text, QMessageBox::Ok);
-    box.exec();
+    meldungsfenster(meldung)->exec();
 }
 
 } // namespace
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv), ausgabe_(zeigeDialog) {}
+// Qt's own texts (the name box's context menu, standard buttons) follow the game's language,
+// whatever the user's locale. Without the translation they stay English.
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv), ausgabe_(zeigeDialog) {
+    if (qtTexte_.load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtTexte_);
+    }
+}
 
 Anwendung& Anwendung::instanz() {
     return *static_cast<Anwendung*>(QCoreApplication::instance());
@@ -31,7 +40,7 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
 }
 
 void Anwendung::zeigeFehler(const QString& meldung) {
-    zeigeMeldung({applicationName(), meldung + '.', QMessageBox::Critical});
+    zeigeMeldung({titel, meldung + '.', QMessageBox::Critical});
 }
 
 void Anwendung::zeigeMeldung(const Meldung& meldung) {

@@ -3,6 +3,7 @@
 #include "meldung.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 
@@ -13,6 +14,10 @@ class Anwendung : public QApplication {
     Q_OBJECT
 public:
     using Ausgabe = std::function<void(const Meldung&)>;
+
+    // The caption of the error box, as of the window. Not Qt's application name, which names
+    // the per-user folders and the window class.
+    static inline const QString titel = QStringLiteral("FALBRIK");
 
     Anwendung(int& argc, char** argv);
 
@@ -34,8 +39,8 @@ public:
         }
     }
 
-    // The standard error display: the application's title, a stop icon and the message with a
-    // period added.
+    // The standard error display: the game's title, a stop icon and the message with a period
+    // added.
     void zeigeFehler(const QString& meldung);
     void zeigeMeldung(const Meldung& meldung);
     // Tests hand in a recorder, so that no modal box blocks them.
@@ -48,6 +53,7 @@ public:
     int ausfuehren();
 
 private:
+    QTranslator qtTexte_;
     Ausgabe ausgabe_;
     bool beendenAngefordert_ = false;
 };

@@ -17,6 +17,13 @@ void Beschriftung::setText(const QString& text) {
     passeGroesseAn();
 }
 
+void Beschriftung::setzeTextHoechstens(const QString& text, int hoechstBreite) {
+    const QString gezeigt = QFontMetrics(font()).elidedText(text, Qt::ElideRight, hoechstBreite);
+    setText(gezeigt);
+    setToolTip(gezeigt == text ? QString() : text);
+    setAccessibleName(text);
+}
+
 void Beschriftung::setzeRechtsbuendig(bool rechtsbuendig) {
     rechtsbuendig_ = rechtsbuendig;
     setAlignment((rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);

@@ -11,6 +11,9 @@ public:
 
     // Hides QLabel::setText so that every change of text made through a Beschriftung refits it.
     void setText(const QString& text);
+    // Shows as much of the text as fits in hoechstBreite pixels, cut short with "…". The whole
+    // text is the accessible name, and the tooltip when it was cut.
+    void setzeTextHoechstens(const QString& text, int hoechstBreite);
 
     bool istRechtsbuendig() const { return rechtsbuendig_; }
     void setzeRechtsbuendig(bool rechtsbuendig);

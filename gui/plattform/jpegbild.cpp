@@ -4,6 +4,7 @@
 #include <QSysInfo>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <turbojpeg.h>
 
 namespace JpegBild {
@@ -77,12 +78,23 @@ QSize groesse(const QByteArray& daten) {
     return {kopf.breite, kopf.hoehe};
 }
 
+// The decoder's messages say nothing of the file, and an empty file would only get "Invalid
+// argument" from it.
 QImage ausDatei(const QString& pfad) {
+    const std::string name = pfad.toStdString();
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("Cannot open file " + pfad.toStdString());
+        throw std::runtime_error("Cannot open file " + name);
     }
-    return ausBytes(datei.readAll());
+    const QByteArray daten = datei.readAll();
+    if (daten.isEmpty()) {
+        throw std::runtime_error(name + " is empty");
+    }
+    try {
+        return ausBytes(daten);
+    } catch (const std::runtime_error& fehler) {
+        throw std::runtime_error(name + ": " + fehler.what());
+    }
 }
 
 } // namespace JpegBild

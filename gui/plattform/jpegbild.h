@@ -16,7 +16,7 @@ QImage ausBytes(const QByteArray& daten);
 /* throws std::runtime_error carrying the decoder's message */
 QSize groesse(const QByteArray& daten);
 
-/* throws std::runtime_error when the file cannot be read or decoded */
+/* throws std::runtime_error naming the file when it cannot be read or decoded, or is empty */
 QImage ausDatei(const QString& pfad);
 
 } // namespace JpegBild

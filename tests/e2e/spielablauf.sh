@@ -41,12 +41,15 @@ fi
 
 xvfb_pid=
 spiel_pid=
+anderes_pid=
 bestanden=0
 
 aufraeumen() {
-    if [ -n "$spiel_pid" ]; then
-        kill "$spiel_pid" 2>/dev/null || true
-    fi
+    for pid in "$spiel_pid" "$anderes_pid"; do
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
     fi
@@ -93,13 +96,22 @@ schritt "X server on $DISPLAY"
 (cd "$spielordner" && exec "$programm") >"$arbeit/spiel.log" 2>&1 &
 spiel_pid=$!
 
-frist=$((SECONDS + 15))
-until fenster=$(xdotool search --onlyvisible --name '^FALBRIK$' 2>/dev/null | head -n1) &&
-    [ -n "$fenster" ]; do
-    kill -0 "$spiel_pid" 2>/dev/null || scheitern "the program ended before it showed its window"
-    ((SECONDS < frist)) || scheitern "no visible window named FALBRIK within 15 s"
-    sleep 0.05
-done
+# Prints the id of the first visible window that the search finds, once there is one, while the
+# process that is to show it lives.
+# usage: warte_auf_fenster PID SECONDS WHAT SEARCH_ARGUMENTS...
+warte_auf_fenster() {
+    local pid=$1 sekunden=$2 was=$3 id
+    shift 3
+    local frist=$((SECONDS + sekunden))
+    until id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) && [ -n "$id" ]; do
+        kill -0 "$pid" 2>/dev/null || scheitern "$was ended before it showed its window"
+        ((SECONDS < frist)) || scheitern "no visible window of $was within $sekunden s"
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+fenster=$(warte_auf_fenster "$spiel_pid" 15 "the program" --name '^FALBRIK$')
 
 # Without a window manager there is no frame: the client area is the whole window.
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
@@ -269,6 +281,27 @@ faellt_weiter() {
     ganzer_stein && [ "$unten" -gt "$vor_dem_fallen" ]
 }
 warte_bis "piece falling again" 5 faellt_weiter
+
+# --- leaving the window ---------------------------------------------------------------------
+
+# Another X client's window takes the keyboard focus, as a window manager hands it over on a
+# click. Nothing pauses the game: the piece goes on falling, and no pause panel shows.
+schritt "another window takes the focus"
+xlogo -geometry 100x100+700+50 >"$arbeit/xlogo.log" 2>&1 &
+anderes_pid=$!
+anderes=$(warte_auf_fenster "$anderes_pid" 10 xlogo --classname '^xlogo$')
+xdotool windowfocus --sync "$fenster"
+warte_bis "piece before the focus loss" 5 ganzer_stein
+vor_dem_fallen=$unten
+xdotool windowfocus --sync "$anderes"
+weiter_ohne_fokus() {
+    faellt_weiter && ! zeigt "${pause_bilder[@]}"
+}
+warte_bis "running on without the focus" 5 weiter_ohne_fokus
+xdotool windowfocus --sync "$fenster"
+kill "$anderes_pid"
+wait "$anderes_pid" 2>/dev/null || true
+anderes_pid=
 
 # --- locking a piece ------------------------------------------------------------------------
 

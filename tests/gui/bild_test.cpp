@@ -162,7 +162,7 @@ TEST(Bild, DataThatIsNoJpegFailsWhenItIsSet) {
 TEST(Bild, AJpegWhosePixelsFailToDecodeLeavesTheControlEmptyAndIsReported) {
     const QByteArray kaputt = mitKaputterHuffmanTabelle(kodiereJpeg(flaeche({30, 30}, rot)));
     ASSERT_FALSE(kaputt.isEmpty());
-    const Meldung erwartet{QCoreApplication::applicationName(), "Bogus Huffman table definition.",
+    const Meldung erwartet{Anwendung::titel, "Bogus Huffman table definition.",
                            QMessageBox::Critical};
 
     Meldungsrekorder rekorder;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,83 @@ TEST(Highscoreliste, ShowsTheFreshlyLoadedTableAndIsEmptiedByTheBackButton) {
     erwartet[0] = {"Zoe", "7"};
     EXPECT_EQ(listenTexte(f), erwartet);
     EXPECT_TRUE(runde.rekorder.meldungen.empty());
+}
+
+// A name too wide for its row is cut short of its score, whose pixels stay as they are beside a
+// short name; the whole name stays in the table and is the label's tooltip and accessible name.
+TEST(Highscoreliste, ALongNameStopsShortOfItsScore) {
+    Spielrunde runde;
+    TdieGUI& f = runde.fenster;
+    const std::string breit(20, 'W');
+    const std::vector<int> punkte = {1234567, 5000, 7};
+    const auto punktePixel = [&] {
+        std::vector<QImage> pixel;
+        for (std::size_t platz = 0; platz < punkte.size(); ++platz) {
+            pixel.push_back(f.grab(f.lblHighscoreListe[platz][1]->geometry()).toImage());
+        }
+        return pixel;
+    };
+    runde.schreibeTabelle({{punkte[0], "Jo"}, {punkte[1], "Jo"}, {punkte[2], "Jo"}});
+    runde.klicke(f.imgHighscores);
+    const std::vector<QImage> nebenKurzemNamen = punktePixel();
+    EXPECT_EQ(f.lblHighscoreListe[0][0]->text(), "Jo");
+    EXPECT_TRUE(f.lblHighscoreListe[0][0]->toolTip().isEmpty());
+    runde.klicke(f.imgZurueck);
+
+    runde.schreibeTabelle({{punkte[0], breit}, {punkte[1], breit}, {punkte[2], breit}, {3, "Jo"}});
+    runde.klicke(f.imgHighscores);
+    for (std::size_t platz = 0; platz < punkte.size(); ++platz) {
+        const Beschriftung* name = f.lblHighscoreListe[platz][0];
+        const Beschriftung* wert = f.lblHighscoreListe[platz][1];
+        EXPECT_EQ(wert->text(), QString::number(punkte[platz])) << platz;
+        EXPECT_LT(name->geometry().right(), wert->x()) << platz;
+        EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+        EXPECT_EQ(name->toolTip().toStdString(), breit) << platz;
+        EXPECT_EQ(name->accessibleName().toStdString(), breit) << platz;
+    }
+    EXPECT_EQ(punktePixel(), nebenKurzemNamen);
+    EXPECT_EQ(f.lblHighscoreListe[3][0]->text(), "Jo");
+    EXPECT_TRUE(f.lblHighscoreListe[3][0]->toolTip().isEmpty());
+    EXPECT_EQ(tabelle(runde.steuerung())[0].second, breit);
+
+    runde.klicke(f.imgZurueck);
+    EXPECT_TRUE(f.lblHighscoreListe[0][0]->toolTip().isEmpty());
+    EXPECT_TRUE(runde.rekorder.meldungen.empty());
+}
+
+// With no row to show the list says so where the first row goes, in the list's font; the line
+// goes with the list and never stands beside a row.
+TEST(Highscoreliste, AnEmptyListSaysSo) {
+    struct Fall {
+        const char* name;
+        std::optional<QByteArray> datei;
+        bool leer;
+    };
+    const std::vector<Fall> faelle = {
+        {"no file", std::nullopt, true},
+        {"an empty file", QByteArray(), true},
+        {"only a negative score", zeile("-5", "Bob"), true},
+        {"one entry", zeile("7", "Zoe"), false},
+    };
+    for (const Fall& fall : faelle) {
+        Spielrunde runde;
+        TdieGUI& f = runde.fenster;
+        if (fall.datei) {
+            runde.ordner.schreibe(Spielrunde::highscoreDatei, *fall.datei);
+        }
+        const Beschriftung* zeile = f.lblKeineEintraege;
+        ASSERT_TRUE(zeile->isHidden()) << fall.name;
+        runde.klicke(f.imgHighscores);
+        EXPECT_EQ(zeile->isHidden(), !fall.leer) << fall.name;
+        EXPECT_EQ(runde.bildschirm().liste, !fall.leer) << fall.name;
+        EXPECT_EQ(zeile->text(), QString::fromUtf8("Noch keine Einträge"));
+        EXPECT_EQ(zeile->pos(), f.lblHighscoreListe[0][0]->pos());
+        EXPECT_EQ(zeile->font(), f.lblHighscoreListe[0][0]->font());
+
+        runde.klicke(f.imgZurueck);
+        EXPECT_TRUE(zeile->isHidden()) << fall.name;
+        EXPECT_EQ(runde.bildschirm(), bildschirme::menue) << fall.name;
+    }
 }
 
 // Digits, letters, backspace and inner blanks go in; any other character is dropped and hands
@@ -267,8 +345,7 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
         fall.datei(runde);
         fall.tun(runde);
         EXPECT_EQ(runde.rekorder.meldungen,
-                  (std::vector<Meldung>{
-                      {QCoreApplication::applicationName(), fall.meldung, QMessageBox::Critical}}))
+                  (std::vector<Meldung>{{Anwendung::titel, fall.meldung, QMessageBox::Critical}}))
             << fall.name;
         EXPECT_EQ(runde.bildschirm(), fall.danach) << fall.name;
 

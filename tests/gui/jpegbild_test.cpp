@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,11 +78,33 @@ TEST(JpegBild, ATruncatedJpegStillGivesAWholePicture) {
     EXPECT_EQ(bild.size(), verlauf.size());
 }
 
-TEST(JpegBild, AFileThatCannotBeOpenedNamesItsPath) {
-    try {
-        JpegBild::ausDatei("fehlt/bild.jpg");
-        FAIL() << "no error";
-    } catch (const std::runtime_error& fehler) {
-        EXPECT_STREQ(fehler.what(), "Cannot open file fehlt/bild.jpg");
+// The decoder's own message says nothing of the file, so every failure of a file names it.
+TEST(JpegBild, EveryFailureOfAFileNamesItsPath) {
+    QTemporaryDir ordner;
+    const auto schreibe = [&](const QString& name, const QByteArray& inhalt) {
+        QFile datei(ordner.filePath(name));
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+        return datei.fileName();
+    };
+    struct Fall {
+        const char* name;
+        QString pfad;
+        std::string meldung;
+    };
+    const QString keinBild = schreibe("kein.jpg", "Hallo Welt");
+    const QString leer = schreibe("leer.jpg", {});
+    const std::vector<Fall> faelle = {
+        {"missing", "fehlt/bild.jpg", "Cannot open file fehlt/bild.jpg"},
+        {"no JPEG", keinBild, keinBild.toStdString() + ": Not a JPEG file: starts with 0x48 0x61"},
+        {"empty", leer, leer.toStdString() + " is empty"},
+    };
+    for (const Fall& fall : faelle) {
+        try {
+            JpegBild::ausDatei(fall.pfad);
+            ADD_FAILURE() << fall.name << ": no error";
+        } catch (const std::runtime_error& fehler) {
+            EXPECT_EQ(fehler.what(), fall.meldung) << fall.name;
+        }
     }
 }

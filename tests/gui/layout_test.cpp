@@ -207,7 +207,8 @@ TEST_F(FensterTest, ComponentsAreStackedByKindAndCreationOrder) {
         {fenster.pnlPause, {"imgPause", "pnlPauseBeenden", "pnlPauseWeiter"}},
         {fenster.pnlMenu,
          {"imgMenu", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "imgEntwickler",
-          "imgLogo", "list", "pnlSpielstarten", "pnlHighscores", "pnlCredits", "pnlBeenden"}},
+          "imgLogo", "list", "lblKeineEintraege", "pnlSpielstarten", "pnlHighscores", "pnlCredits",
+          "pnlBeenden"}},
         {fenster.pnlHighscore, {"imgHighscore", "edtName", "pnlHighscoreSpeichern"}},
     };
     const auto teilVon = [](const auto& raster, const QWidget* gesucht) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,16 +79,30 @@ TEST(Start, EachMissingBrickFileIsReportedInTypeOrderAndEndsTheProgram) {
     }
 }
 
-TEST(Start, ABrickFileThatIsNoJpegEscapesTheConstructorWithTheDecodersMessage) {
-    Spielordner ordner;
-    Meldungsrekorder rekorder;
-    ordner.schreibe("system/gfx/brick_25x25_blau.jpg", "kein Bild");
-    try {
-        TdieGUI fenster;
-        FAIL() << "the window was built";
-    } catch (const std::runtime_error& fehler) {
-        EXPECT_STREQ(fehler.what(), "Not a JPEG file: starts with 0x6b 0x65");
+// The error escapes the window's construction and is shown in the standard error box; its text
+// names the brick file.
+TEST(Start, ABrickFileThatIsNoJpegEscapesTheConstructorNamingTheFile) {
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"text", "kein Bild",
+         "system/gfx/brick_25x25_blau.jpg: Not a JPEG file: starts with 0x6b 0x65"},
+        {"empty", {}, "system/gfx/brick_25x25_blau.jpg is empty"},
+    };
+    for (const Fall& fall : faelle) {
+        Spielordner ordner;
+        Meldungsrekorder rekorder;
+        ordner.schreibe("system/gfx/brick_25x25_blau.jpg", fall.inhalt);
+        try {
+            TdieGUI fenster;
+            ADD_FAILURE() << fall.name << ": the window was built";
+        } catch (const std::runtime_error& fehler) {
+            EXPECT_EQ(fehler.what(), fall.meldung) << fall.name;
+        }
+        EXPECT_TRUE(rekorder.meldungen.empty()) << fall.name;
+        EXPECT_FALSE(Anwendung::instanz().beendenAngefordert()) << fall.name;
     }
-    EXPECT_TRUE(rekorder.meldungen.empty());
-    EXPECT_FALSE(Anwendung::instanz().beendenAngefordert());
 }

@@ -167,10 +167,18 @@ TEST_F(HighscoreTest, ValidationDropsFailingLinesAndWritesTheRestWithCrLf) {
     }
 }
 
+// The name of the entry with so many points. Not "P" + std::to_string(punkte): GCC 12 warns
+// (-Wrestrict) on that at -O3, wrongly.
+std::string spieler(int punkte) {
+    std::string name = "P";
+    name += std::to_string(punkte);
+    return name;
+}
+
 TEST_F(HighscoreTest, ALoadNeitherSortsNorShortensTwelveValidLines) {
     std::vector<std::string> zwoelf;
     for (int punkte = 10; punkte <= 120; punkte += 10) {
-        zwoelf.push_back(eintrag(punkte, "P" + std::to_string(punkte)));
+        zwoelf.push_back(eintrag(punkte, spieler(punkte)));
     }
     Highscore tabelle = geladenAus(alsText(zwoelf, "\n"));
     tabelle.pruefenUndSpeichern();
@@ -181,7 +189,7 @@ TEST_F(HighscoreTest, ALoadNeitherSortsNorShortensTwelveValidLines) {
 std::vector<std::string> absteigend(int von, int bis) {
     std::vector<std::string> zeilen;
     for (int punkte = von; punkte >= bis; punkte -= 10) {
-        zeilen.push_back(eintrag(punkte, "P" + std::to_string(punkte)));
+        zeilen.push_back(eintrag(punkte, spieler(punkte)));
     }
     return zeilen;
 }
