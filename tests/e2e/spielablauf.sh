@@ -287,7 +287,7 @@ warte_bis "piece falling again" 5 faellt_weiter
 # Another X client's window takes the keyboard focus, as a window manager hands it over on a
 # click. Nothing pauses the game: the piece goes on falling, and no pause panel shows.
 schritt "another window takes the focus"
-xlogo -geometry 100x100+700+50 >"$arbeit/xlogo.log" 2>&1 &
+xlogo -geometry 100x100+$((700 * skala))+$((50 * skala)) >"$arbeit/xlogo.log" 2>&1 &
 anderes_pid=$!
 anderes=$(warte_auf_fenster "$anderes_pid" 10 xlogo --classname '^xlogo$')
 xdotool windowfocus --sync "$fenster"
