@@ -44,7 +44,7 @@ const std::array<Bildknopf, 9> bildknoepfe = {{
 void ladeFallsVorhanden(Bild* bild, const char* datei) {
     const QString pfad = QString::fromLatin1(datei);
     if (QFileInfo(pfad).isFile()) {
-        bild->setzeBild(JpegBild::ausDatei(pfad));
+        bild->setzeBild(JpegBild::ausDatei(pfad), Zwilling::neben(pfad));
     }
 }
 

@@ -32,7 +32,7 @@ void TdieGUI::zeichne(int spalte, int zeile, int farbe, bool vorschau) {
         return;
     }
     if (Bild* quadrat = zelle(spalte, zeile, vorschau)) {
-        quadrat->setzeBild(steinBilder[farbe]);
+        quadrat->setzeBild(steinBilder[farbe], steinZwillinge[farbe]);
     }
 }
 

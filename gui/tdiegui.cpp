@@ -36,14 +36,15 @@ QWidget* neuesPanel(QWidget* eltern, const char* name, const QRect& ort, bool si
     return panel;
 }
 
-// Every designed picture is stored in the program under its component's name. Most of them lie
-// on screens hidden at start; each is decoded when it is first shown.
+// Every designed picture is stored in the program under its component's name, with its twin
+// for dense screens beside it. Most of them lie on screens hidden at start; each is decoded when
+// it is first shown, at the density it is shown at.
 Bild* neuesBild(QWidget* eltern, const char* name, const QRect& ort) {
     auto* bild = new Bild(eltern);
     bild->setObjectName(QLatin1String(name));
     bild->setGeometry(ort);
-    const QResource gespeichert(QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name)));
-    bild->setzeJpeg(gespeichert.uncompressedData());
+    const QString pfad = QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name));
+    bild->setzeJpeg(QResource(pfad).uncompressedData(), Zwilling::neben(pfad));
     return bild;
 }
 
@@ -229,6 +230,7 @@ void TdieGUI::ladeSteinBilder() {
         const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
         if (QFileInfo(pfad).isFile()) {
             steinBilder[typ] = JpegBild::ausDatei(pfad);
+            steinZwillinge[typ] = Zwilling::neben(pfad);
             continue;
         }
         Timer1->stop();

@@ -80,6 +80,8 @@ public:
 
     /* index: piece type 0..6; an entry stays empty when its file is missing */
     std::array<QImage, steine::anzahl> steinBilder;
+    /* index: piece type 0..6; shared by every square, so each is decoded once at most */
+    std::array<Zwilling, steine::anzahl> steinZwillinge;
     /* [x 0..9][y 0..19] */
     std::array<std::array<Bild*, feldHoehe>, feldBreite> imgFeld{};
     /* [column 0..1][row 0..3] */

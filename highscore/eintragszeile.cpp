@@ -1,10 +1,9 @@
 #include "eintragszeile.h"
 
 #include "ganzzahl.h"
-#include "highscore.h"
+#include "pruefziffer.h"
 
 #include <optional>
-#include <string>
 
 std::string_view feldText(std::string_view zeile, Feld feld) {
     for (int davor = static_cast<int>(feld);; --davor) {
@@ -26,5 +25,5 @@ bool bestehtPruefung(std::string_view zeile) {
     const std::string_view pruefText = feldText(zeile, Feld::pruefziffer);
     const std::optional<int> pruefziffer = pruefText.empty() ? -1 : alsGanzzahl(pruefText);
     return punkte && pruefziffer &&
-           Highscore::istGueltig(*punkte, std::string(feldText(zeile, Feld::name)), *pruefziffer);
+           pruefzifferFuer(*punkte, feldText(zeile, Feld::name)) == *pruefziffer;
 }

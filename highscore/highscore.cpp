@@ -2,6 +2,7 @@
 
 #include "eintragszeile.h"
 #include "ganzzahl.h"
+#include "pruefziffer.h"
 #include "zeilendatei.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 #include <string_view>
 
 namespace {
-
-// Base of the digit sum and modulus of both reductions of the check digit.
-constexpr int pruefmodul = 10;
 
 constexpr std::size_t plaetze = 10;
 
@@ -94,13 +92,7 @@ int Highscore::pruefziffer(int i) const {
 }
 
 int Highscore::berechnePruefziffer(int punkte, const std::string& name) {
-    int ziffernsumme = 0;
-    for (int rest = punkte; rest > 0; rest /= pruefmodul) {
-        ziffernsumme += rest % pruefmodul;
-    }
-    // Read as a signed byte, so that characters from 128 up give a negative remainder.
-    const int erstesZeichen = name.empty() ? 0 : static_cast<signed char>(name.front());
-    return ziffernsumme % pruefmodul + erstesZeichen % pruefmodul;
+    return pruefzifferFuer(punkte, name);
 }
 
 bool Highscore::istGueltig(int punkte, const std::string& name, int pruefziffer) {

@@ -1,81 +1,39 @@
 #include "zeilendatei.h"
 
+#include "deskriptor.h"
+#include "entwurf.h"
 #include "fehler.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 
 namespace {
 
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd) : fd_(fd) {}
-    ~Deskriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+// A file that does not exist, as opposed to a dangling link, which is refused.
+bool fehltGanz(const std::string& pfad) {
+    struct stat eintrag {};
+    return ::lstat(pfad.c_str(), &eintrag) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+// The path itself, or for a link the file it finally leads to, so that a write replaces the
+// table there and the link stays; nothing for a link that leads nowhere.
+std::optional<std::string> endziel(const std::string& pfad) {
+    struct stat eintrag {};
+    if (::lstat(pfad.c_str(), &eintrag) != 0 || !S_ISLNK(eintrag.st_mode)) {
+        return pfad;
     }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-
-    int fd() const { return fd_; }
-    bool offen() const { return fd_ >= 0; }
-    // close() can report a write that failed late, so its answer counts.
-    bool schliessen() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
-// The new text goes to a uniquely named file in the target's folder, because only a rename
-// within one file system replaces the target atomically. Removed again unless renamed.
-class Entwurf {
-public:
-    explicit Entwurf(const std::string& ziel)
-        : pfad_(ziel + ".XXXXXX"), datei_(::mkstemp(pfad_.data())) {}
-    ~Entwurf() {
-        if (angelegt_ && !umbenannt_) {
-            ::unlink(pfad_.c_str());
-        }
+    const std::unique_ptr<char, decltype(&std::free)> ziel(::realpath(pfad.c_str(), nullptr),
+                                                           &std::free);
+    if (!ziel) {
+        return std::nullopt;
     }
-    Entwurf(const Entwurf&) = delete;
-    Entwurf& operator=(const Entwurf&) = delete;
-
-    bool angelegt() const { return angelegt_; }
-    bool setzeRechte(mode_t rechte) { return ::fchmod(datei_.fd(), rechte) == 0; }
-
-    // All bytes written, flushed to the disk and closed.
-    bool schreiben(std::string_view text) {
-        while (!text.empty()) {
-            const ssize_t geschrieben = ::write(datei_.fd(), text.data(), text.size());
-            if (geschrieben < 0 && errno == EINTR) {
-                continue;
-            }
-            if (geschrieben <= 0) {
-                return false;
-            }
-            text.remove_prefix(static_cast<std::size_t>(geschrieben));
-        }
-        if (::fsync(datei_.fd()) != 0) {
-            return false;
-        }
-        return datei_.schliessen();
-    }
-
-    bool umbenennen(const std::string& ziel) {
-        umbenannt_ = ::rename(pfad_.c_str(), ziel.c_str()) == 0;
-        return umbenannt_;
-    }
-
-private:
-    std::string pfad_;
-    Deskriptor datei_;
-    bool angelegt_ = datei_.offen();
-    bool umbenannt_ = false;
-};
+    return std::string(ziel.get());
+}
 
 // A file the player has made read-only must stay as it is, although the rename alone would
 // replace it.
@@ -86,12 +44,19 @@ bool istSchreibgeschuetzt(const std::string& pfad) {
 } // namespace
 
 std::vector<std::string> Zeilendatei::lesen() const {
-    Deskriptor datei(::open(pfad_.c_str(), O_RDONLY | O_CLOEXEC));
+    const Fehler nichtLesbar("Cannot open file " + pfad_);
+    // Non-blocking, so that a FIFO cannot hold the game in open(); the type is checked on the
+    // open file, after every link was followed.
+    Deskriptor datei(::open(pfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!datei.offen()) {
-        if (errno == ENOENT || errno == ENOTDIR) {
+        if ((errno == ENOENT || errno == ENOTDIR) && fehltGanz(pfad_)) {
             return {};
         }
-        throw Fehler("Cannot open file " + pfad_);
+        throw nichtLesbar;
+    }
+    struct stat art {};
+    if (::fstat(datei.fd(), &art) != 0 || !S_ISREG(art.st_mode)) {
+        throw nichtLesbar;
     }
     std::string text;
     char puffer[4096];
@@ -101,31 +66,43 @@ std::vector<std::string> Zeilendatei::lesen() const {
             continue;
         }
         if (gelesen < 0) {
-            throw Fehler("Cannot open file " + pfad_);
+            throw nichtLesbar;
         }
         if (gelesen == 0) {
             return zerlegen(text);
         }
         text.append(puffer, static_cast<std::size_t>(gelesen));
+        // Checked while reading, since a file can grow after any look at its size.
+        if (text.size() > hoechstgroesse) {
+            throw nichtLesbar;
+        }
     }
 }
 
 void Zeilendatei::schreiben(const std::vector<std::string>& zeilen) const {
     const Fehler nichtErstellbar("Cannot create file " + pfad_);
-    struct stat bisher {};
-    const bool vorhanden = ::stat(pfad_.c_str(), &bisher) == 0;
-    if (vorhanden && istSchreibgeschuetzt(pfad_)) {
+    const std::optional<std::string> ziel = endziel(pfad_);
+    if (!ziel) {
         throw nichtErstellbar;
     }
-    Entwurf entwurf(pfad_);
+    struct stat bisher {};
+    const bool vorhanden = ::stat(ziel->c_str(), &bisher) == 0;
+    if (vorhanden && (!S_ISREG(bisher.st_mode) || istSchreibgeschuetzt(*ziel))) {
+        throw nichtErstellbar;
+    }
+    alteEntwuerfeEntfernen(*ziel);
+    Entwurf entwurf(*ziel);
     if (!entwurf.angelegt() || !entwurf.setzeRechte(vorhanden ? bisher.st_mode & 0777 : 0644)) {
         throw nichtErstellbar;
     }
     if (!entwurf.schreiben(verbinden(zeilen))) {
         throw Fehler("Stream write error");
     }
-    if (!entwurf.umbenennen(pfad_)) {
+    if (!entwurf.umbenennen(*ziel)) {
         throw nichtErstellbar;
+    }
+    if (!ordnerSichern(*ziel)) {
+        throw Fehler("Stream write error");
     }
 }
 

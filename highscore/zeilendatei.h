@@ -1,22 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A text file of 8-bit lines, read and written whole. Bytes pass through unconverted.
+// A text file of 8-bit lines, read and written whole. Bytes pass through unconverted. A link to
+// a regular file stands for its target, which is read and replaced while the link stays.
 class Zeilendatei {
 public:
+    // Far above any real table (the game's own stay under 500 bytes, a thousand hand-made lines
+    // take 40 KB), so that a huge or endless file cannot freeze the window or fill the memory.
+    static constexpr std::size_t hoechstgroesse = 64 * 1024;
+
     explicit Zeilendatei(std::string pfad) : pfad_(std::move(pfad)) {}
 
-    // A missing file holds no lines; a file that exists but cannot be read throws
-    // Fehler "Cannot open file <pfad>".
+    // A missing file holds no lines. Anything else that is not a regular file of at most
+    // hoechstgroesse bytes, or cannot be read, throws Fehler "Cannot open file <pfad>"; a FIFO
+    // or a device never blocks the call.
     std::vector<std::string> lesen() const;
 
     // Replaces the file through a temporary file beside it, so that the old file stays intact
-    // until the new text is on disk. Throws Fehler "Cannot create file <pfad>" when the file
-    // cannot be created or is write-protected, and "Stream write error" when the text cannot be
-    // stored whole.
+    // until the new text is on disk, and removes the leftovers of saves killed long ago. Throws
+    // Fehler "Cannot create file <pfad>" when the file cannot be created, is write-protected or
+    // is no regular file, and "Stream write error" when the text cannot be stored whole.
     void schreiben(const std::vector<std::string>& zeilen) const;
 
     // A line ends at CR LF, a lone CR or a lone LF; a last line without an end is still a line,

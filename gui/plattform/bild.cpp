@@ -18,25 +18,49 @@ const QImage& Bild::bild() const {
     return bild_;
 }
 
-void Bild::setzeBild(const QImage& bild) {
+void Bild::setzeBild(const QImage& bild, Zwilling zwilling) {
     bild_ = bild;
     jpeg_.clear();
+    zwilling_ = std::move(zwilling);
     passeDeckungAn();
     update();
 }
 
-void Bild::setzeJpeg(const QByteArray& jpeg) {
+void Bild::setzeJpeg(const QByteArray& jpeg, Zwilling zwilling) {
     jpegGroesse_ = JpegBild::groesse(jpeg);
     bild_ = QImage();
     jpeg_ = jpeg;
+    zwilling_ = std::move(zwilling);
     passeDeckungAn();
     update();
+}
+
+QSize Bild::groesse() const {
+    return jpeg_.isEmpty() ? bild_.size() : jpegGroesse_;
+}
+
+// Only a twin of exactly twice the picture's size stands in for it; the picture itself is then
+// never decoded.
+const QImage& Bild::bildFuer(qreal pixelVerhaeltnis) const {
+    if (pixelVerhaeltnis > 1) {
+        const QImage& doppelt = zwilling_.bild();
+        if (!doppelt.isNull() && doppelt.size() == groesse() * 2) {
+            return doppelt;
+        }
+    }
+    return bild();
 }
 
 void Bild::paintEvent(QPaintEvent* /*ereignis*/) {
     try {
-        if (!bild().isNull()) {
-            QPainter(this).drawImage(0, 0, bild_);
+        QPainter maler(this);
+        // The device pixels per window pixel of this very paint: the screen's ratio, or the
+        // ratio of whatever the control is rendered into.
+        const QImage& gemalt = bildFuer(maler.deviceTransform().m11());
+        if (!gemalt.isNull()) {
+            // Between the densities the twin is scaled down; at 2 it maps pixel for pixel.
+            maler.setRenderHint(QPainter::SmoothPixmapTransform);
+            maler.drawImage(0, 0, gemalt);
         }
     } catch (const std::exception& fehler) {
         meldeDekoderFehler(QString::fromStdString(fehler.what()));
@@ -61,9 +85,9 @@ void Bild::resizeEvent(QResizeEvent* /*ereignis*/) {
 // JPEG has no alpha channel.
 void Bild::passeDeckungAn() {
     const bool wartet = !jpeg_.isEmpty();
-    const QSize groesse = wartet ? jpegGroesse_ : bild_.size();
-    setAttribute(Qt::WA_OpaquePaintEvent, groesse.width() >= width() &&
-                                              groesse.height() >= height() &&
+    const QSize natuerlich = groesse();
+    setAttribute(Qt::WA_OpaquePaintEvent, natuerlich.width() >= width() &&
+                                              natuerlich.height() >= height() &&
                                               (wartet || !bild_.hasAlphaChannel()));
 }
 

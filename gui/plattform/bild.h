@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zwilling.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -7,7 +9,9 @@
 
 // A picture control: shows its picture at natural size from the top-left corner, neither
 // stretched nor centred, clipped to the control. Without a picture it draws nothing, so what
-// lies beneath shows through.
+// lies beneath shows through. Given a twin, it paints that instead whenever the control's
+// device pixel ratio is above 1, at the picture's size in the window, so the art stays sharp
+// on dense screens; it decides anew at every paint, as the window may move between screens.
 class Bild : public QWidget {
     Q_OBJECT
 public:
@@ -18,12 +22,12 @@ public:
     // message.
     const QImage& bild() const;
     /* an empty picture blanks the control */
-    void setzeBild(const QImage& bild);
+    void setzeBild(const QImage& bild, Zwilling zwilling = {});
     // Keeps the compressed picture and decodes it when it is first painted or read, so a
     // picture on a hidden screen costs neither time nor memory until the screen is shown. Only
     // the header is read here: throws std::runtime_error with the decoder's message when the
     // data is no JPEG.
-    void setzeJpeg(const QByteArray& jpeg);
+    void setzeJpeg(const QByteArray& jpeg, Zwilling zwilling = {});
 
 signals:
     void gedrueckt(Qt::MouseButton taste);
@@ -38,6 +42,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
+    QSize groesse() const;
+    const QImage& bildFuer(qreal pixelVerhaeltnis) const;
     void passeDeckungAn();
     void meldeDekoderFehler(const QString& meldung);
 
@@ -45,5 +51,6 @@ private:
     /* the picture still to be decoded; empty once bild_ holds it */
     mutable QByteArray jpeg_;
     QSize jpegGroesse_;
+    Zwilling zwilling_;
     bool linksGedrueckt_ = false;
 };

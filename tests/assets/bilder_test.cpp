@@ -1,5 +1,7 @@
 // The committed pictures: every file the game reads exists, decodes with libjpeg-turbo and has
-// the size of the control that shows it; the buttons' pictures agree with each other.
+// the size of the control that shows it, and so has its twin for dense screens at twice the size;
+// the buttons' pictures agree with each other.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -26,9 +28,8 @@ struct Pixelbild {
     std::string fehler; // empty when the file decoded
 };
 
-Pixelbild dekodieren(const std::string& pfad) {
+Pixelbild dekodieren(const std::vector<unsigned char>& daten) {
     Pixelbild bild;
-    const std::vector<unsigned char> daten = lesen(pfad);
     if (daten.empty()) {
         bild.fehler = "missing or empty";
         return bild;
@@ -49,10 +50,17 @@ Pixelbild dekodieren(const std::string& pfad) {
     return bild;
 }
 
+Pixelbild dekodieren(const std::string& pfad) {
+    return dekodieren(lesen(pfad));
+}
+
 struct Groesse {
     std::string pfad;
     int breite;
     int hoehe;
+    // Whether the picture holds detail finer than one window pixel (text, curves, slants) that
+    // its twin can show sharper.
+    bool feiner = true;
 };
 
 const std::vector<Groesse> jpegBilder = {
@@ -61,7 +69,8 @@ const std::vector<Groesse> jpegBilder = {
     {"gui/bilder/imgPause.jpg", 190, 150},
     {"gui/bilder/imgPauseBeenden.jpg", 190, 34},
     {"gui/bilder/imgPauseWeiter.jpg", 190, 34},
-    {"gui/bilder/imgMenu.jpg", 361, 379},
+    // square shapes on whole pixels and soft shadows, so its twin is its pixel-doubled self
+    {"gui/bilder/imgMenu.jpg", 361, 379, false},
     {"gui/bilder/imgEntwickler.jpg", 361, 27},
     {"gui/bilder/imgLogo.jpg", 361, 105},
     {"gui/bilder/imgSpielstarten.jpg", 230, 34},
@@ -113,13 +122,77 @@ TEST(Bilder, EveryJpegDecodesAtTheSizeOfItsControl) {
     }
 }
 
+std::string zwilling(const std::string& pfad) {
+    return pfad.substr(0, pfad.size() - 4) + "@2x.jpg";
+}
+
+// Share of the 2 x 2 blocks whose pixels differ by more than JPEG noise: a copy scaled up from
+// a 1x picture has next to none.
+double anteilFeinerBloecke(const Pixelbild& bild) {
+    const auto kanal = [&](int x, int y, int k) {
+        return bild.rgb[(static_cast<std::size_t>(y) * bild.breite + x) * 3 + k];
+    };
+    long fein = 0;
+    for (int y = 0; y + 1 < bild.hoehe; y += 2) {
+        for (int x = 0; x + 1 < bild.breite; x += 2) {
+            bool verschieden = false;
+            for (int k = 0; k < 3 && !verschieden; ++k) {
+                const int a = kanal(x, y, k);
+                verschieden = std::abs(kanal(x + 1, y, k) - a) > 16 ||
+                              std::abs(kanal(x, y + 1, k) - a) > 16 ||
+                              std::abs(kanal(x + 1, y + 1, k) - a) > 16;
+            }
+            fein += verschieden;
+        }
+    }
+    return static_cast<double>(fein) / ((bild.breite / 2) * (bild.hoehe / 2));
+}
+
+// The picture scaled up by pixel doubling and stored as the generator stores its files.
+Pixelbild verdoppelt(const Pixelbild& bild) {
+    const int breite = 2 * bild.breite;
+    const int hoehe = 2 * bild.hoehe;
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(breite) * hoehe * 3);
+    for (int y = 0; y < hoehe; ++y) {
+        for (int x = 0; x < breite; ++x) {
+            const std::size_t von = (static_cast<std::size_t>(y / 2) * bild.breite + x / 2) * 3;
+            std::copy_n(&bild.rgb[von], 3, &rgb[(static_cast<std::size_t>(y) * breite + x) * 3]);
+        }
+    }
+    std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitCompress(), tjDestroy);
+    unsigned char* jpeg = nullptr;
+    unsigned long laenge = 0;
+    tjCompress2(handle.get(), rgb.data(), breite, 0, hoehe, TJPF_RGB, &jpeg, &laenge, TJSAMP_444,
+                95, TJFLAG_ACCURATEDCT);
+    const std::vector<unsigned char> daten(jpeg, jpeg + laenge);
+    tjFree(jpeg);
+    return dekodieren(daten);
+}
+
+// Every picture has a twin drawn at twice the density for dense screens: twice as wide and as
+// high, and with detail between the 1x picture's pixels, far more than the 1x picture's own
+// pixel-doubled copy shows.
+TEST(Bilder, EveryJpegHasATwinDrawnAtTwiceTheDensity) {
+    for (const Groesse& fall : jpegBilder) {
+        SCOPED_TRACE(zwilling(fall.pfad));
+        const Pixelbild bild = dekodieren(zwilling(fall.pfad));
+        ASSERT_EQ(bild.fehler, "");
+        EXPECT_EQ(bild.breite, 2 * fall.breite);
+        EXPECT_EQ(bild.hoehe, 2 * fall.hoehe);
+        if (fall.feiner) {
+            const double doppelt = anteilFeinerBloecke(verdoppelt(dekodieren(fall.pfad)));
+            EXPECT_GT(anteilFeinerBloecke(bild), 3 * doppelt + 0.002) << "pixel-doubled";
+        }
+    }
+}
+
 TEST(Bilder, IconsArePngsOfTheDesktopSizes) {
     constexpr std::array<unsigned char, 8> signatur = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto wort = [](const std::vector<unsigned char>& d, std::size_t ab) {
         return std::uint32_t{d[ab]} << 24 | std::uint32_t{d[ab + 1]} << 16 |
                std::uint32_t{d[ab + 2]} << 8 | d[ab + 3];
     };
-    for (const std::uint32_t kante : {32u, 48u, 64u, 128u, 256u}) {
+    for (const std::uint32_t kante : {32u, 48u, 64u, 96u, 128u, 256u, 512u}) {
         const std::string pfad = "gui/bilder/falbrik-" + std::to_string(kante) + ".png";
         SCOPED_TRACE(pfad);
         const std::vector<unsigned char> daten = lesen(pfad);

@@ -18,7 +18,9 @@ constexpr int nein = 1;
 constexpr int fehler = 2;
 
 const char* const gebrauch =
-    "usage:\n"
+    "usage: bildpruefer [--dichte 2] COMMAND...\n"
+    "  --dichte 2: the window was shown at scale 2; places and sizes stay in the window's\n"
+    "      pixels, and every picture named is compared through its twin X@2x.jpg\n"
     "  bildpruefer zeigt FOTO X,Y BILD@X,Y[:SX,SY,B,H]...\n"
     "      does the window with client origin X,Y show these pictures, each laid at its\n"
     "      place over the ones before (optionally only a part of it)?\n"
@@ -26,7 +28,19 @@ const char* const gebrauch =
     "      prints the board as 20 lines of 10 characters: the piece type of each square's\n"
     "      brick or '.'; the bricks come from system/gfx/ in the working directory\n"
     "  bildpruefer gleich FOTO1 FOTO2 X,Y BX,BY,B,H\n"
-    "      does the client rectangle look the same in both screenshots?\n";
+    "      does the client rectangle look the same in both screenshots?\n"
+    "  bildpruefer fein FOTO X,Y BX,BY,B,H\n"
+    "      does the client rectangle show detail finer than the window's pixels?\n";
+
+int dichte = 1;
+
+// The file of a picture at the density in use.
+QImage lade(const QString& pfad) {
+    if (dichte == 1) {
+        return JpegBild::ausDatei(pfad);
+    }
+    return JpegBild::ausDatei(pfad.left(pfad.size() - 4) + QStringLiteral("@%1x.jpg").arg(dichte));
+}
 
 std::vector<int> zahlen(const QString& text, int anzahl) {
     const QStringList teile = text.split(',');
@@ -62,8 +76,7 @@ Bildschirmfoto::Auflage auflage(const QString& text) {
     if (!treffer.hasMatch()) {
         throw std::invalid_argument("expected PICTURE@X,Y[:SX,SY,W,H]: " + text.toStdString());
     }
-    Bildschirmfoto::Auflage ergebnis{
-        JpegBild::ausDatei(treffer.captured(1)), punkt(treffer.captured(2)), {}};
+    Bildschirmfoto::Auflage ergebnis{lade(treffer.captured(1)), punkt(treffer.captured(2)), {}};
     if (treffer.hasCaptured(3)) {
         ergebnis.ausschnitt = rechteck(treffer.captured(3));
     }
@@ -74,7 +87,7 @@ int zeigt(const QStringList& argumente) {
     if (argumente.size() < 3) {
         throw std::invalid_argument("zeigt needs a screenshot, an origin and a picture");
     }
-    const Bildschirmfoto foto(argumente[0], punkt(argumente[1]));
+    const Bildschirmfoto foto(argumente[0], punkt(argumente[1]), dichte);
     std::vector<Bildschirmfoto::Auflage> auflagen;
     for (const QString& text : argumente.mid(2)) {
         auflagen.push_back(auflage(text));
@@ -88,11 +101,11 @@ int feld(const QStringList& argumente) {
     if (argumente.size() != 2) {
         throw std::invalid_argument("feld needs a screenshot and an origin");
     }
-    const Bildschirmfoto foto(argumente[0], punkt(argumente[1]));
+    const Bildschirmfoto foto(argumente[0], punkt(argumente[1]), dichte);
     std::array<QImage, 7> steinBilder;
     for (int typ = 0; typ < steine::anzahl; ++typ) {
         steinBilder[static_cast<std::size_t>(typ)] =
-            JpegBild::ausDatei(QString::fromLatin1(steine::ziegelDateien[typ]));
+            lade(QString::fromLatin1(steine::ziegelDateien[typ]));
     }
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 10; ++x) {
@@ -109,9 +122,17 @@ int gleich(const QStringList& argumente) {
         throw std::invalid_argument("gleich needs two screenshots, an origin and a rectangle");
     }
     const QPoint ursprung = punkt(argumente[2]);
-    const Bildschirmfoto erstes(argumente[0], ursprung);
-    const Bildschirmfoto zweites(argumente[1], ursprung);
+    const Bildschirmfoto erstes(argumente[0], ursprung, dichte);
+    const Bildschirmfoto zweites(argumente[1], ursprung, dichte);
     return erstes.gleichWie(zweites, rechteck(argumente[3])) ? ja : nein;
+}
+
+int fein(const QStringList& argumente) {
+    if (argumente.size() != 3) {
+        throw std::invalid_argument("fein needs a screenshot, an origin and a rectangle");
+    }
+    const Bildschirmfoto foto(argumente[0], punkt(argumente[1]), dichte);
+    return foto.feinerAlsFensterpixel(rechteck(argumente[2])) ? ja : nein;
 }
 
 } // namespace
@@ -122,6 +143,13 @@ int main(int argc, char** argv) {
         argumente << QString::fromLocal8Bit(argv[i]);
     }
     try {
+        if (argumente.size() >= 2 && argumente[0] == QLatin1String("--dichte")) {
+            dichte = zahlen(argumente[1], 1)[0];
+            argumente.remove(0, 2);
+            if (dichte != 1 && dichte != 2) {
+                throw std::invalid_argument("the density is 1 or 2");
+            }
+        }
         const QString befehl = argumente.isEmpty() ? QString() : argumente.takeFirst();
         if (befehl == QLatin1String("zeigt")) {
             return zeigt(argumente);
@@ -131,6 +159,9 @@ int main(int argc, char** argv) {
         }
         if (befehl == QLatin1String("gleich")) {
             return gleich(argumente);
+        }
+        if (befehl == QLatin1String("fein")) {
+            return fein(argumente);
         }
         std::fputs(gebrauch, stderr);
     } catch (const std::exception& e) {

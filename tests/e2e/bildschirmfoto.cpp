@@ -13,14 +13,17 @@ bool aehnlich(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) <= toleranz;
 }
 
-QRect sichtbarerTeil(const Bildschirmfoto::Auflage& auflage) {
+QRect sichtbarerTeil(const Bildschirmfoto::Auflage& auflage, int dichte) {
     const QRect ganz = auflage.bild.rect();
-    return auflage.ausschnitt.isEmpty() ? ganz : auflage.ausschnitt.intersected(ganz);
+    const QRect ausschnitt(auflage.ausschnitt.topLeft() * dichte,
+                           auflage.ausschnitt.size() * dichte);
+    return ausschnitt.isEmpty() ? ganz : ausschnitt.intersected(ganz);
 }
 
 } // namespace
 
-Bildschirmfoto::Bildschirmfoto(const QString& pfad, QPoint ursprung) : ursprung_(ursprung) {
+Bildschirmfoto::Bildschirmfoto(const QString& pfad, QPoint ursprung, int dichte)
+    : ursprung_(ursprung), dichte_(dichte) {
     if (!foto_.load(pfad)) {
         throw std::runtime_error("cannot read screenshot " + pfad.toStdString());
     }
@@ -35,17 +38,21 @@ bool Bildschirmfoto::enthaelt(QPoint client) const {
     return foto_.rect().contains(client + ursprung_);
 }
 
+QRect Bildschirmfoto::geraet(const QRect& fenster) const {
+    return {fenster.topLeft() * dichte_, fenster.size() * dichte_};
+}
+
 Bildschirmfoto::Vergleich Bildschirmfoto::vergleiche(const std::vector<Auflage>& auflagen) const {
     // Paint the expected window first, so that a covered pixel counts only once.
     QRect flaeche;
     for (const Auflage& auflage : auflagen) {
-        flaeche |= sichtbarerTeil(auflage).translated(auflage.ort);
+        flaeche |= sichtbarerTeil(auflage, dichte_).translated(auflage.ort * dichte_);
     }
     QImage erwartet(flaeche.size(), QImage::Format_ARGB32);
     erwartet.fill(Qt::transparent);
     for (const Auflage& auflage : auflagen) {
-        const QRect teil = sichtbarerTeil(auflage);
-        const QPoint ziel = auflage.ort + teil.topLeft() - flaeche.topLeft();
+        const QRect teil = sichtbarerTeil(auflage, dichte_);
+        const QPoint ziel = auflage.ort * dichte_ + teil.topLeft() - flaeche.topLeft();
         for (int y = 0; y < teil.height(); ++y) {
             for (int x = 0; x < teil.width(); ++x) {
                 const QRgb farbe = auflage.bild.pixel(teil.topLeft() + QPoint(x, y));
@@ -72,7 +79,7 @@ Bildschirmfoto::Vergleich Bildschirmfoto::vergleiche(const std::vector<Auflage>&
 }
 
 int Bildschirmfoto::steinAuf(int x, int y, const std::array<QImage, 7>& steine) const {
-    const QPoint ecke(25 * x + 10, 25 * y);
+    const QPoint ecke = QPoint(25 * x + 10, 25 * y) * dichte_;
     for (int typ = 0; typ < static_cast<int>(steine.size()); ++typ) {
         const QImage& stein = steine[static_cast<std::size_t>(typ)];
         int passend = 0;
@@ -92,12 +99,25 @@ int Bildschirmfoto::steinAuf(int x, int y, const std::array<QImage, 7>& steine) 
 }
 
 bool Bildschirmfoto::gleichWie(const Bildschirmfoto& anderes, const QRect& bereich) const {
-    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+    const QRect teil = geraet(bereich);
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        for (int x = teil.left(); x <= teil.right(); ++x) {
             if (!aehnlich(pixel({x, y}), anderes.pixel({x, y}))) {
                 return false;
             }
         }
     }
     return true;
+}
+
+bool Bildschirmfoto::feinerAlsFensterpixel(const QRect& bereich) const {
+    const QRect teil = geraet(bereich);
+    long verschieden = 0;
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        for (int x = teil.left(); x <= teil.right(); ++x) {
+            const QPoint block(x - x % dichte_, y - y % dichte_);
+            verschieden += pixel({x, y}) != pixel(block);
+        }
+    }
+    return verschieden * 100 >= static_cast<long>(teil.width()) * teil.height();
 }

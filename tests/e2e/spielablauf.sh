@@ -8,10 +8,13 @@
 #
 # With E2E_INSTALLIERT=1, PROGRAM is an installed copy: it starts in an empty folder with an
 # empty home, reads the installed pictures, and must keep its table in the player's data folder.
+# With E2E_SKALA=2 the window is shown at QT_SCALE_FACTOR=2, as on a dense screen: every screen
+# must then show the pictures' twins drawn at twice the density, and not pixel-doubled ones.
 set -euo pipefail
 
 programm=$(realpath "$1")
 pruefer=$(realpath "$2")
+skala=${E2E_SKALA:-1}
 quelle=$(realpath "$3")
 ablage=$(realpath -m "$4")
 bilder=$quelle/gui/bilder
@@ -75,7 +78,7 @@ schritt() {
 # --- X server and program -------------------------------------------------------------------
 
 # Xvfb picks a free display itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 $((1024 * skala))x$((768 * skala))x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
 xvfb_pid=$!
 frist=$((SECONDS + 10))
 until [ -s "$arbeit/anzeige" ]; do
@@ -87,6 +90,7 @@ DISPLAY=:$(head -n1 "$arbeit/anzeige")
 export DISPLAY
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 export QT_QPA_PLATFORM=xcb
+export QT_SCALE_FACTOR=$skala
 schritt "X server on $DISPLAY"
 
 (cd "$spielordner" && exec "$programm") >"$arbeit/spiel.log" 2>&1 &
@@ -111,8 +115,9 @@ fenster=$(warte_auf_fenster "$spiel_pid" 15 "the program" --name '^FALBRIK$')
 
 # Without a window manager there is no frame: the client area is the whole window.
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "253,33,361,511" ] ||
-    scheitern "window at $X,$Y size ${WIDTH}x$HEIGHT, expected 253,33 size 361x511"
+erwartet="$((253 * skala)),$((33 * skala)),$((361 * skala)),$((511 * skala))"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "$erwartet" ] ||
+    scheitern "window at $X,$Y size ${WIDTH}x$HEIGHT, expected $erwartet"
 ursprung=$X,$Y
 
 # --- screenshots and what they show ---------------------------------------------------------
@@ -147,13 +152,23 @@ warte_bis() {
     done
 }
 
+# Places and sizes are given in the window's pixels at every scale.
+pruefen() {
+    "$pruefer" --dichte "$skala" "$@"
+}
+
+# At scale 2, not one screen may be scaled up from the window's own pixels.
+fein() {
+    [ "$skala" -eq 1 ] || pruefen fein "$foto" "$ursprung" 0,0,361,511
+}
+
 zeigt() {
-    "$pruefer" zeigt "$foto" "$ursprung" "$@"
+    pruefen zeigt "$foto" "$ursprung" "$@"
 }
 
 # The board of the last screenshot, one "x y type" line per square that shows a brick.
 steine() {
-    (cd "$datenordner" && "$pruefer" feld "$foto" "$ursprung") |
+    (cd "$datenordner" && pruefen feld "$foto" "$ursprung") |
         awk '{ for (x = 1; x <= 10; x++) { c = substr($0, x, 1); if (c != ".") print x - 1, NR - 1, c } }'
 }
 
@@ -180,8 +195,9 @@ taste() {
     xdotool key --window "$fenster" --delay 30 "$@"
 }
 
+# At the window's pixel x y, which is the screen's at scale 1.
 klick() {
-    xdotool mousemove --window "$fenster" "$1" "$2" click 1
+    xdotool mousemove --window "$fenster" $(($1 * skala)) $(($2 * skala)) click 1
 }
 
 menue_bilder=("$bilder/imgLogo.jpg@0,0" "$bilder/imgMenu.jpg@0,105" "$bilder/imgEntwickler.jpg@0,484")
@@ -191,8 +207,12 @@ pause_bilder=("$bilder/imgPause.jpg@30,170" "$bilder/imgPauseWeiter.jpg@30,230"
 # --- the main menu --------------------------------------------------------------------------
 
 schritt "main menu"
-warte_bis "menu at start" 10 zeigt "${menue_bilder[@]}" "$bilder/imgSpielstarten.jpg@60,150" \
-    "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
+menue_beim_start() {
+    zeigt "${menue_bilder[@]}" "$bilder/imgSpielstarten.jpg@60,150" \
+        "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" \
+        "$bilder/imgBeenden.jpg@60,300" && fein
+}
+warte_bis "menu at start" 10 menue_beim_start
 
 # --- a game ---------------------------------------------------------------------------------
 
@@ -203,7 +223,7 @@ neuer_stein_oben() {
     oben=$(steine)
     [ -n "$oben" ] && ! awk '$2 > 1 { exit 1 }' <<<"$oben" || return 1
     # The lower well is empty, so it shows the game screen's own picture; so does the help button.
-    zeigt "$bilder/imgBackground.jpg@0,0:10,250,250,250" "$bilder/imgHilfeButton.jpg@344,0"
+    zeigt "$bilder/imgBackground.jpg@0,0:10,250,250,250" "$bilder/imgHilfeButton.jpg@344,0" && fein
 }
 warte_bis "new piece at the top" 5 neuer_stein_oben
 
@@ -247,7 +267,7 @@ pausiert_foto=$foto
 sleep 1.3
 neues_foto "still-paused"
 knipsen
-"$pruefer" gleich "$pausiert_foto" "$foto" "$ursprung" 0,0,361,511 ||
+pruefen gleich "$pausiert_foto" "$foto" "$ursprung" 0,0,361,511 ||
     scheitern "the window changed while the game was paused"
 
 schritt "resume with Escape"
@@ -267,7 +287,7 @@ warte_bis "piece falling again" 5 faellt_weiter
 # Another X client's window takes the keyboard focus, as a window manager hands it over on a
 # click. Nothing pauses the game: the piece goes on falling, and no pause panel shows.
 schritt "another window takes the focus"
-xlogo -geometry 100x100+700+50 >"$arbeit/xlogo.log" 2>&1 &
+xlogo -geometry 100x100+$((700 * skala))+$((50 * skala)) >"$arbeit/xlogo.log" 2>&1 &
 anderes_pid=$!
 anderes=$(warte_auf_fenster "$anderes_pid" 10 xlogo --classname '^xlogo$')
 xdotool windowfocus --sync "$fenster"
@@ -300,7 +320,7 @@ abgelegt() {
         [ "$(cut -d' ' -f1 <<<"$ganzer_stein_unten" | sort -n | head -n1)" -eq "$gedreht_links" ] ||
         return 1
     # The score counter went from 0 to 1.
-    ! "$pruefer" gleich "$punkte_vorher" "$foto" "$ursprung" 300,305,50,25
+    ! pruefen gleich "$punkte_vorher" "$foto" "$ursprung" 300,305,50,25
 }
 warte_bis "piece locked on the floor" 5 abgelegt
 

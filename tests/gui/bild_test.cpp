@@ -4,8 +4,10 @@
 #include "meldungsrekorder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -123,6 +125,25 @@ TEST(Bild, AStoredJpegIsDecodedForPaintingAndReadingAndASetPictureReplacesIt) {
         EXPECT_TRUE(aufbau.bild->bild().isNull()) << "a still undecoded JPEG must be dropped";
         EXPECT_EQ(aufbau.pixel(15, 15), grund);
     }
+}
+
+// A screen at ratio 1 never pays for the twins: one removed after the control was painted does
+// not turn up when first asked for.
+TEST(Bild, AtRatioOneTheTwinIsNeitherReadNorDecoded) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString zwillingsPfad = ordner.filePath("bild@2x.jpg");
+    QFile datei(zwillingsPfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(kodiereJpeg(flaeche({40, 40}, Qt::blue)));
+    datei.close();
+
+    const Zwilling zwilling = Zwilling::neben(ordner.filePath("bild.jpg"));
+    Aufbau aufbau;
+    aufbau.bild->setzeBild(flaeche({20, 20}, rot), zwilling);
+    EXPECT_EQ(aufbau.pixel(15, 15), rot);
+    ASSERT_TRUE(QFile::remove(zwillingsPfad));
+    EXPECT_TRUE(zwilling.bild().isNull());
 }
 
 TEST(Bild, DataThatIsNoJpegFailsWhenItIsSet) {

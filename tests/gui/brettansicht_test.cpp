@@ -64,6 +64,23 @@ TEST_F(BrettansichtTest, TheBoardStartsBlankAndADrawnSquareShowsItsBrick) {
     EXPECT_EQ(feld(bild, 1, 0), leer);
 }
 
+// At ratio 1 the bricks' twins stay unread: removed after every brick was painted, none of
+// them turns up when first asked for.
+TEST_F(BrettansichtTest, AtRatioOneTheBricksTwinsAreNeverRead) {
+    for (int typ = 0; typ < 7; ++typ) {
+        fenster.zeichneZelle(typ, 19, typ);
+    }
+    const QImage bild = aufnahme();
+    for (int typ = 0; typ < 7; ++typ) {
+        ASSERT_EQ(feld(bild, typ, 19), typ);
+        const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
+        ordner.entferne(pfad.left(pfad.size() - 4) + "@2x.jpg");
+    }
+    for (const Zwilling& zwilling : fenster.steinZwillinge) {
+        EXPECT_TRUE(zwilling.bild().isNull());
+    }
+}
+
 // The controller draws cells above the well and passes -1 for empty ones: none of these may
 // change a single pixel, nor blank a square that shows a brick.
 TEST_F(BrettansichtTest, CallsOutOfRangeChangeNothing) {

@@ -24,8 +24,9 @@ constexpr const char* steinbuchstaben = "IJLOSTZ";
 // The client area of the window, painted in the order the window stacks its components.
 class Fenster {
 public:
-    explicit Fenster(const Bildsatz& satz) : satz_(satz), bild_(361, 511, QImage::Format_RGB32) {
-        bild_.fill(Qt::magenta); // shows any place that no picture covers
+    explicit Fenster(const Bildsatz& satz)
+        : satz_(satz), bild_(zeichnen::leinwand(361, 511, Qt::magenta, satz.dichte())) {
+        // magenta shows any place that no picture covers
         p_.begin(&bild_);
         p_.setRenderHint(QPainter::TextAntialiasing);
     }
@@ -34,8 +35,8 @@ public:
     // 'sichtbar' is the part its panel lets through, if that is smaller than the picture.
     void bild(const QString& bauteil, const QString& name = {}, QSize sichtbar = {}) {
         const QImage& pixel = satz_[name.isEmpty() ? bauteil : name];
-        p_.drawImage(lage(bauteil).topLeft(), pixel,
-                     QRect(QPoint(0, 0), sichtbar.isValid() ? sichtbar : pixel.size()));
+        const QSize teil = sichtbar.isValid() ? sichtbar : zeichnen::flaeche(pixel).size();
+        p_.drawImage(lage(bauteil).topLeft(), pixel, QRect(QPoint(0, 0), teil * satz_.dichte()));
     }
 
     void text(int x, int y, const QString& inhalt, const QFont& schrift, const QColor& farbe,
@@ -52,7 +53,8 @@ public:
 
     Bild fertig(const QString& name) {
         p_.end();
-        return {name, "vorschau-" + name + ".png", bild_};
+        return {name, mitDichte("vorschau-" + name + ".png", satz_.dichte()),
+                bild_.convertToFormat(QImage::Format_RGB32)};
     }
 
 private:

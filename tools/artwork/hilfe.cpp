@@ -117,8 +117,8 @@ void punkte(QPainter& p) {
 
 } // namespace
 
-QImage hilfe() {
-    QImage bild = zeichnen::leinwand(361, 511, stil::hell);
+QImage hilfe(int dichte) {
+    QImage bild = zeichnen::leinwand(361, 511, stil::hell, dichte);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -62,15 +62,16 @@ void versenkt(QPainter& p, const QRectF& flaeche, qreal radius) {
     p.restore();
 }
 
-QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, bool gedrueckt) {
+QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, int dichte, bool gedrueckt) {
     const QRect ort = lage(knopf.bauteil).translated(-lage(knopf.wirt).topLeft());
-    QImage bild = grund.copy(ort).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage bild = grund.copy(QRect(ort.topLeft() * dichte, ort.size() * dichte))
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::NoPen);
 
-    const QRectF form = QRectF(bild.rect()).marginsRemoved(knopf.rand.toMarginsF());
+    const QRectF form = QRectF(zeichnen::flaeche(bild)).marginsRemoved(knopf.rand.toMarginsF());
     const qreal radius = std::min<qreal>(6, form.height() / 4);
     const QRectF flaeche = form.adjusted(0, gedrueckt ? kante : 0, 0, gedrueckt ? 0 : -kante);
     if (gedrueckt) {
@@ -91,12 +92,12 @@ std::vector<Bild> knoepfe(const Bildsatz& hintergruende) {
     for (const Knopf& knopf : knopfListe) {
         const QImage& grund = hintergruende[knopf.wirt];
         const QString datei = QString::fromLatin1(knopf.datei);
-        const QImage normal = zeichneKnopf(knopf, grund, false);
+        const QImage normal = zeichneKnopf(knopf, grund, hintergruende.dichte(), false);
         bilder.push_back(
             {knopf.bauteil, QStringLiteral("gui/bilder/%1.jpg").arg(knopf.bauteil), normal});
         bilder.push_back({datei, "system/gfx/" + datei + ".jpg", normal});
-        bilder.push_back(
-            {datei + "_on", "system/gfx/" + datei + "_on.jpg", zeichneKnopf(knopf, grund, true)});
+        bilder.push_back({datei + "_on", "system/gfx/" + datei + "_on.jpg",
+                          zeichneKnopf(knopf, grund, hintergruende.dichte(), true)});
     }
     return bilder;
 }

@@ -23,22 +23,29 @@
 
 namespace {
 
-Bildsatz zeichneAlles() {
-    Bildsatz satz;
+// Every JPEG at one density, with the same painter code: each file of the set at 2 is the twin
+// of the file of the same name at 1. The program icon has sizes of its own and comes with 1.
+Bildsatz zeichneAlles(int dichte) {
+    Bildsatz satz(dichte);
     const auto gespeichert = [&](const char* name, QImage pixel) {
         satz.hinzu({name, QStringLiteral("gui/bilder/%1.jpg").arg(name), std::move(pixel)});
     };
-    gespeichert("imgBackground", spielbild());
-    gespeichert("imgPause", pausenTafel());
-    gespeichert("imgMenu", menue());
-    gespeichert("imgEntwickler", entwickler());
-    gespeichert("imgLogo", logo());
-    gespeichert("imgGameover", spielEndeTafel());
-    gespeichert("imgHighscore", eintragTafel());
-    gespeichert("imgHilfe", hilfe());
+    gespeichert("imgBackground", spielbild(dichte));
+    gespeichert("imgPause", pausenTafel(dichte));
+    gespeichert("imgMenu", menue(dichte));
+    gespeichert("imgEntwickler", entwickler(dichte));
+    gespeichert("imgLogo", logo(dichte));
+    gespeichert("imgGameover", spielEndeTafel(dichte));
+    gespeichert("imgHighscore", eintragTafel(dichte));
+    gespeichert("imgHilfe", hilfe(dichte));
     satz.hinzu(knoepfe(satz));
-    satz.hinzu(steine());
-    satz.hinzu(symbole());
+    satz.hinzu(steine(dichte));
+    for (Bild& bild : satz.alle()) {
+        bild.pfad = mitDichte(bild.pfad, dichte);
+    }
+    if (dichte == 1) {
+        satz.hinzu(symbole());
+    }
     return satz;
 }
 
@@ -78,19 +85,23 @@ void ablegen(Bildsatz& satz, const QDir& wurzel) {
         const QByteArray daten = kodieren(bild);
         schreiben(wurzel.filePath(bild.pfad), daten);
         if (bild.pfad.endsWith(".jpg")) {
+            const qreal dichte = bild.pixel.devicePixelRatio();
             bild.pixel = JpegBild::ausBytes(daten);
+            bild.pixel.setDevicePixelRatio(dichte);
         }
     }
 }
 
 void vorschauSchreiben(const Bildsatz& satz, const QDir& ordner) {
-    schreiben(ordner.filePath("kontaktbogen.png"),
-              kodieren({"", ".png", bogen(satz.alle(), 1240)}));
+    const int dichte = satz.dichte();
+    schreiben(ordner.filePath(mitDichte("kontaktbogen.png", dichte)),
+              kodieren({"", ".png", bogen(satz.alle(), 1240, dichte)}));
     const std::vector<Bild> schirme = bildschirme(satz);
     for (const Bild& schirm : schirme) {
         schreiben(ordner.filePath(schirm.pfad), kodieren(schirm));
     }
-    schreiben(ordner.filePath("bildschirme.png"), kodieren({"", ".png", bogen(schirme, 1560)}));
+    schreiben(ordner.filePath(mitDichte("bildschirme.png", dichte)),
+              kodieren({"", ".png", bogen(schirme, 1560, dichte)}));
 }
 
 } // namespace
@@ -106,9 +117,11 @@ int main(int argc, char** argv) {
     }
     try {
         stil::schriftenLaden();
-        Bildsatz satz = zeichneAlles();
-        ablegen(satz, QDir(QString::fromLocal8Bit(argv[1])));
-        vorschauSchreiben(satz, QDir(QString::fromLocal8Bit(argv[2])));
+        for (const int dichte : {1, 2}) {
+            Bildsatz satz = zeichneAlles(dichte);
+            ablegen(satz, QDir(QString::fromLocal8Bit(argv[1])));
+            vorschauSchreiben(satz, QDir(QString::fromLocal8Bit(argv[2])));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artwork: %s\n", e.what());
         return 1;

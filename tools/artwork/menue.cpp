@@ -35,21 +35,20 @@ void ruhendeSteine(QPainter& p) {
         QColor rand = stil::steinFarben[typ];
         rand.setAlpha(96);
         p.fillRect(feld, flaeche);
-        p.setPen(rand);
-        p.drawRect(feld.adjusted(0, 0, -1, -1));
+        zeichnen::rahmen(p, feld, rand);
     }
     p.restore();
 }
 
 } // namespace
 
-QImage logo() {
-    QImage bild = zeichnen::leinwand(361, 105, stil::nacht);
+QImage logo(int dichte) {
+    QImage bild = zeichnen::leinwand(361, 105, stil::nacht, dichte);
     QPainter p(&bild);
     QLinearGradient verlauf(0, 0, 0, 105);
     verlauf.setColorAt(0, stil::nacht);
     verlauf.setColorAt(1, stil::tafel);
-    p.fillRect(bild.rect(), verlauf);
+    p.fillRect(zeichnen::flaeche(bild), verlauf);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -61,8 +60,8 @@ QImage logo() {
     return bild;
 }
 
-QImage menue() {
-    QImage bild = zeichnen::leinwand(361, 379, stil::hell);
+QImage menue(int dichte) {
+    QImage bild = zeichnen::leinwand(361, 379, stil::hell, dichte);
     QPainter p(&bild);
     schatten(p, QRect(0, 0, 361, 8), true);
     schatten(p, QRect(0, 375, 361, 4), false);
@@ -70,8 +69,8 @@ QImage menue() {
     return bild;
 }
 
-QImage entwickler() {
-    QImage bild = zeichnen::leinwand(361, 27, stil::nacht);
+QImage entwickler(int dichte) {
+    QImage bild = zeichnen::leinwand(361, 27, stil::nacht, dichte);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
     zeichnen::farbband(p, QRectF(0, 0, 361, 2));

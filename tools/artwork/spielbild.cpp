@@ -67,8 +67,8 @@ void zeichneEmblem(QPainter& p) {
 
 } // namespace
 
-QImage spielbild() {
-    QImage bild = zeichnen::leinwand(361, 511, stil::nacht);
+QImage spielbild(int dichte) {
+    QImage bild = zeichnen::leinwand(361, 511, stil::nacht, dichte);
     QPainter p(&bild);
     zeichneBrunnen(p);
     zeichneVorschau(p);

@@ -4,4 +4,5 @@
 
 // The game screen behind the board: the well, the NEXT box, the three counter boxes and the
 // emblem.
-QImage spielbild();
+/* dichte 1 or 2 */
+QImage spielbild(int dichte);

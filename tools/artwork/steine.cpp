@@ -9,10 +9,10 @@ QString steinName(int typ) {
     return QStringLiteral("brick_25x25_") + farbwoerter[typ];
 }
 
-std::vector<Bild> steine() {
+std::vector<Bild> steine(int dichte) {
     std::vector<Bild> bilder;
     for (int typ = 0; typ < 7; ++typ) {
-        QImage bild = zeichnen::durchsichtig(25, 25);
+        QImage bild = zeichnen::durchsichtig(25, 25, dichte);
         QPainter p(&bild);
         zeichnen::stein(p, QRectF(0, 0, 25, 25), stil::steinFarben[typ]);
         p.end();

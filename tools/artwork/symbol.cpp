@@ -9,7 +9,7 @@
 namespace {
 
 QImage symbol(int kante) {
-    QImage bild = zeichnen::durchsichtig(kante, kante);
+    QImage bild = zeichnen::durchsichtig(kante, kante, 1);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal k = kante;
@@ -32,7 +32,7 @@ QImage symbol(int kante) {
 
 std::vector<Bild> symbole() {
     std::vector<Bild> bilder;
-    for (int kante : {32, 48, 64, 128, 256}) {
+    for (int kante : {32, 48, 64, 96, 128, 256, 512}) {
         const QString name = QStringLiteral("falbrik-%1").arg(kante);
         bilder.push_back({name, "gui/bilder/" + name + ".png", symbol(kante)});
     }

@@ -3,20 +3,33 @@
 #include "stil.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
 
 namespace zeichnen {
 
-QImage leinwand(int breite, int hoehe, const QColor& grund) {
-    QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+QImage leinwand(int breite, int hoehe, const QColor& grund, int dichte) {
+    QImage bild(breite * dichte, hoehe * dichte, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(dichte);
     bild.fill(grund);
     return bild;
 }
 
-QImage durchsichtig(int breite, int hoehe) {
-    return leinwand(breite, hoehe, Qt::transparent);
+QImage durchsichtig(int breite, int hoehe, int dichte) {
+    return leinwand(breite, hoehe, Qt::transparent, dichte);
+}
+
+QRect flaeche(const QImage& bild) {
+    return {QPoint(0, 0), bild.deviceIndependentSize().toSize()};
+}
+
+void rahmen(QPainter& p, const QRectF& feld, const QColor& farbe) {
+    QPainterPath ring;
+    ring.addRect(feld);
+    ring.addRect(feld.adjusted(1, 1, -1, -1));
+    p.fillPath(ring, farbe);
 }
 
 void text(QPainter& p, const QRectF& feld, int ausrichtung, const QString& inhalt,
@@ -54,9 +67,7 @@ void stein(QPainter& p, const QRectF& feld, const QColor& farbe) {
     flaeche.setColorAt(1, farbe.darker(105));
     p.fillRect(innen, flaeche);
 
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(farbe.darker(190), 1));
-    p.drawRect(feld.adjusted(0, 0, -1, -1));
+    rahmen(p, feld, farbe.darker(190));
     p.restore();
 }
 
@@ -90,9 +101,7 @@ void karte(QPainter& p, const QRectF& feld) {
 
 void tafel(QPainter& p, const QRect& feld) {
     p.fillRect(feld, stil::tafel);
-    p.setPen(stil::linie);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(feld.adjusted(0, 0, -1, -1));
+    rahmen(p, feld, stil::linie);
     p.fillRect(QRect(feld.left(), feld.top(), feld.width(), 3), stil::akzent);
 }
 

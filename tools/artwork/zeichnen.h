@@ -10,8 +10,18 @@
 // Drawing steps shared by several pictures.
 namespace zeichnen {
 
-QImage leinwand(int breite, int hoehe, const QColor& grund);
-QImage durchsichtig(int breite, int hoehe);
+// A canvas of breite x hoehe in the window's pixels, holding dichte device pixels for each of
+// them, so that the same drawing code makes the picture for either screen density.
+/* dichte 1 or 2 */
+QImage leinwand(int breite, int hoehe, const QColor& grund, int dichte);
+QImage durchsichtig(int breite, int hoehe, int dichte);
+
+/* the picture's size in the window's pixels, whatever its density */
+QRect flaeche(const QImage& bild);
+
+// A hairline frame: the outermost ring of the window's pixels inside 'feld', whatever the
+// canvas's density. (A pen of width 1 would straddle the edge and lose half of it at 2.)
+void rahmen(QPainter& p, const QRectF& feld, const QColor& farbe);
 
 void text(QPainter& p, const QRectF& feld, int ausrichtung, const QString& inhalt,
           const QFont& schrift, const QColor& farbe);

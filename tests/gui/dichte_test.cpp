@@ -1,0 +1,216 @@
+// Runs with QT_SCALE_FACTOR=2: every widget has device pixel ratio 2, as on a dense screen.
+#include "bild.h"
+#include "fenstertest.h"
+#include "jpegbild.h"
+#include "jpegkodierer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QResource>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Device pixels in which two pictures of one size differ; -1 when their sizes differ.
+long abweichend(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    long anzahl = 0;
+    for (int zeile = 0; zeile < x.height(); ++zeile) {
+        for (int spalte = 0; spalte < x.width(); ++spalte) {
+            anzahl += x.pixel(spalte, zeile) != y.pixel(spalte, zeile);
+        }
+    }
+    return anzahl;
+}
+
+// The widget as it is painted on the screen, in device pixels.
+QImage aufnahme(QWidget& widget) {
+    return widget.grab().toImage();
+}
+
+// The part of a device-pixel picture that lies under a rectangle in the window's pixels.
+QImage bereich(const QImage& geraet, const QRect& fenster) {
+    return geraet.copy(QRect(fenster.topLeft() * 2, fenster.size() * 2));
+}
+
+// Device pixels that change when the picture is sampled at every second pixel and doubled
+// back: none for a picture scaled up from the window's own pixels.
+long feinerAlsVerdoppelt(const QImage& geraet) {
+    const QImage halb =
+        geraet.scaled(geraet.size() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return abweichend(geraet,
+                      halb.scaled(geraet.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+QImage resource(const QString& name) {
+    return JpegBild::ausBytes(QResource(":/bilder/" + name).uncompressedData());
+}
+
+QImage flaeche(QSize groesse, const QColor& farbe) {
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    return bild;
+}
+
+// Stripes one pixel wide, which no picture scaled up from half the size can show.
+QImage streifen(QSize groesse) {
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y) {
+        for (int x = 0; x < groesse.width(); ++x) {
+            bild.setPixelColor(x, y, x % 2 ? QColor(0, 0, 255) : QColor(255, 255, 0));
+        }
+    }
+    return bild;
+}
+
+} // namespace
+
+TEST(Dichte, TheTestRunsAtDevicePixelRatioTwo) {
+    QWidget widget;
+    ASSERT_EQ(widget.devicePixelRatioF(), 2.0) << "QT_SCALE_FACTOR=2 is not set";
+}
+
+// A picture control given a twin beside its file: the twin when it fits, the picture itself
+// drawn at twice its size when there is none that fits, and never a message about the twin.
+TEST(Dichte, APictureShowsItsTwinOrFallsBackToItselfSilently) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath("bild.jpg");
+    const QString zwillingsPfad = ordner.filePath("bild@2x.jpg");
+    const QByteArray jpeg = kodiereJpeg(flaeche({20, 10}, Qt::red));
+    const QImage einfach = JpegBild::ausBytes(jpeg);
+    const QImage verdoppelt = einfach.scaled(40, 20);
+
+    struct Fall {
+        const char* name;
+        QByteArray zwilling; // empty: no file
+        bool zwillingGezeigt;
+    };
+    const QByteArray passend = kodiereJpeg(streifen({40, 20}));
+    const std::vector<Fall> faelle = {
+        {"twin of twice the size", passend, true},
+        {"no twin", {}, false},
+        {"twin of the same size", kodiereJpeg(streifen({20, 10})), false},
+        {"twin that is no JPEG", "kein Bild", false},
+    };
+    for (const Fall& fall : faelle) {
+        for (const bool ausJpeg : {false, true}) {
+            SCOPED_TRACE(std::string(fall.name) +
+                         (ausJpeg ? ", stored JPEG" : ", decoded picture"));
+            QFile::remove(zwillingsPfad);
+            if (!fall.zwilling.isEmpty()) {
+                QFile datei(zwillingsPfad);
+                ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+                datei.write(fall.zwilling);
+            }
+            Meldungsrekorder rekorder;
+            QWidget eltern;
+            eltern.resize(40, 30);
+            auto* bild = new Bild(&eltern);
+            bild->setGeometry(10, 10, 20, 10);
+            if (ausJpeg) {
+                bild->setzeJpeg(jpeg, Zwilling::neben(pfad));
+            } else {
+                bild->setzeBild(einfach, Zwilling::neben(pfad));
+            }
+            const QImage gezeigt = bereich(aufnahme(eltern), bild->geometry());
+            const QImage erwartet = fall.zwillingGezeigt ? JpegBild::ausBytes(passend) : verdoppelt;
+            EXPECT_EQ(abweichend(gezeigt, erwartet), 0);
+            EXPECT_TRUE(rekorder.meldungen.empty());
+        }
+    }
+}
+
+// The twin is decided at every paint: a control first painted at ratio 1 shows its twin once
+// it is painted at 2, as when the window moves to a denser screen.
+TEST(Dichte, TheChoiceIsMadeAtPaintTime) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QByteArray zwilling = kodiereJpeg(streifen({40, 40}));
+    QFile datei(ordner.filePath("bild@2x.jpg"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(zwilling);
+    datei.close();
+
+    Bild bild(nullptr);
+    bild.resize(20, 20);
+    bild.setzeBild(flaeche({20, 20}, Qt::red), Zwilling::neben(ordner.filePath("bild.jpg")));
+    QImage einfach(20, 20, QImage::Format_RGB32);
+    bild.render(&einfach);
+    EXPECT_EQ(abweichend(einfach, flaeche({20, 20}, Qt::red)), 0) << "at ratio 1";
+    EXPECT_EQ(abweichend(aufnahme(bild), JpegBild::ausBytes(zwilling)), 0) << "at ratio 2";
+}
+
+class DichteFenster : public FensterTest {
+protected:
+    static QImage gfx(const char* datei) {
+        return JpegBild::ausDatei(QStringLiteral("system/gfx/") + datei);
+    }
+};
+
+TEST_F(DichteFenster, TheMenuShowsTheTwinsOfItsPictures) {
+    const QImage menue = aufnahme(fenster);
+    ASSERT_EQ(menue.size(), QSize(722, 1022));
+    // Each picture at its place in the window; of the backdrop only the part below the buttons.
+    struct Teil {
+        const char* bild;
+        QPoint ort;
+        QRect sichtbar; // in the window
+    };
+    const std::vector<Teil> teile = {
+        {"imgLogo@2x.jpg", {0, 0}, {0, 0, 361, 105}},
+        {"imgMenu@2x.jpg", {0, 105}, {0, 340, 361, 144}},
+        {"imgEntwickler@2x.jpg", {0, 484}, {0, 484, 361, 27}},
+        {"imgSpielstarten@2x.jpg", {60, 150}, {60, 150, 230, 34}},
+        {"imgHighscores@2x.jpg", {60, 200}, {60, 200, 230, 34}},
+        {"imgCredits@2x.jpg", {60, 250}, {60, 250, 230, 34}},
+        {"imgBeenden@2x.jpg", {60, 300}, {60, 300, 230, 34}},
+    };
+    for (const Teil& teil : teile) {
+        EXPECT_EQ(abweichend(bereich(menue, teil.sichtbar),
+                             bereich(resource(teil.bild), teil.sichtbar.translated(-teil.ort))),
+                  0)
+            << teil.bild;
+    }
+    EXPECT_GT(feinerAlsVerdoppelt(menue), 10000);
+}
+
+TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {
+    fenster.spielStarten();
+    const QImage spiel = aufnahme(fenster);
+    const QRect untererBrunnen(10, 250, 250, 250);
+    EXPECT_EQ(abweichend(bereich(spiel, untererBrunnen),
+                         bereich(resource("imgBackground@2x.jpg"), untererBrunnen)),
+              0);
+    EXPECT_EQ(abweichend(bereich(spiel, {344, 0, 17, 21}), resource("imgHilfeButton@2x.jpg")), 0);
+
+    // The new O piece shows the yellow brick's twin in each of its squares.
+    int quadrate = 0;
+    for (const auto& spalte : fenster.imgFeld) {
+        for (Bild* quadrat : spalte) {
+            if (!quadrat->bild().isNull()) {
+                ++quadrate;
+                EXPECT_EQ(
+                    abweichend(bereich(spiel, quadrat->geometry()), gfx("brick_25x25_gelb@2x.jpg")),
+                    0);
+            }
+        }
+    }
+    EXPECT_EQ(quadrate, 4);
+    EXPECT_GT(feinerAlsVerdoppelt(spiel), 10000);
+
+    // A pressed button reads its face from the 1x file, and shows the twin beside it.
+    steuerung().pauseUmschalten();
+    QTest::mousePress(fenster.imgPauseWeiter, Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(
+        abweichend(bereich(aufnahme(fenster), {30, 230, 190, 34}), gfx("pause_weiter_on@2x.jpg")),
+        0);
+}

@@ -1,0 +1,176 @@
+#include "arbeitsverzeichnis.h"
+#include "fehler.h"
+#include "highscore.h"
+#include "zeilendatei.h"
+#include "zeilenhilfen.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string datei = Highscore::dateiName;
+const std::string fehlerOeffnen = "Cannot open file system/highscore.fa";
+const std::string anna = "123;Anna;11;";
+// What a save adds to a table of anna.
+const std::string nachDemSpeichern = anna + "\r\n5;Anna;10;\r\n";
+
+// A small file's bytes in full, a large one's by its size and a digest.
+std::string inhalt(const std::string& bytes) {
+    if (bytes.size() <= 64) {
+        return "file \"" + bytes + '"';
+    }
+    return "file of " + std::to_string(bytes.size()) + " bytes, digest " +
+           std::to_string(std::hash<std::string>{}(bytes));
+}
+
+// What stands at a path, links followed and named.
+std::string beschreibung(const fs::path& pfad) {
+    switch (fs::symlink_status(pfad).type()) {
+    case fs::file_type::not_found:
+        return "nothing";
+    case fs::file_type::symlink:
+        return "link to " + fs::read_symlink(pfad).string() + ": " +
+               beschreibung(pfad.parent_path() / fs::read_symlink(pfad));
+    case fs::file_type::fifo:
+        return "FIFO";
+    case fs::file_type::socket:
+        return "socket";
+    case fs::file_type::character:
+        return "character device";
+    case fs::file_type::directory:
+        return "directory";
+    case fs::file_type::regular:
+        return inhalt(leseDatei(pfad.string()));
+    default:
+        return "other";
+    }
+}
+
+// A table of one valid line, filled up with empty lines (which the check drops) to the size.
+std::string tabelleVon(std::size_t groesse) {
+    return anna + "\r\n" + std::string(groesse - anna.size() - 2, '\n');
+}
+
+void setzeAlter(const std::string& pfad, std::chrono::minutes alter) {
+    fs::last_write_time(pfad, fs::file_time_type::clock::now() - alter);
+}
+
+void legeSocketAn(const std::string& pfad) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    pfad.copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+    const int gebunden = ::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse);
+    ::close(fd);
+    ASSERT_EQ(gebunden, 0);
+}
+
+struct Pfadfall {
+    std::string name;
+    std::function<void()> anlegen;
+    std::string fehler;                    // empty: the save goes through
+    std::string danach;                    // beschreibung() of the path after the save
+    std::vector<std::string> systemOrdner; // the names in system/ after the save
+};
+
+// What the game does when a table is entered: load, validate and write back, then insert.
+std::string speichereWieDasSpiel() {
+    try {
+        Highscore tabelle;
+        tabelle.laden();
+        tabelle.pruefenUndSpeichern();
+        tabelle.eintragen(5, "Anna");
+    } catch (const Fehler& fehler) {
+        return fehler.what();
+    }
+    return "";
+}
+
+TEST(FeindlichePfadeTest, AnythingButARegularFileWithinTheBoundIsRefusedAndLeftAsItWas) {
+    const std::vector<std::string> nurDatei = {"highscore.fa"};
+    const std::vector<Pfadfall> faelle = {
+        {"FIFO, which must not block the read", [] { ASSERT_EQ(::mkfifo(datei.c_str(), 0644), 0); },
+         fehlerOeffnen, "FIFO", nurDatei},
+        {"socket", [] { legeSocketAn(datei); }, fehlerOeffnen, "socket", nurDatei},
+        {"character device behind a link", [] { fs::create_symlink("/dev/zero", datei); },
+         fehlerOeffnen, "link to /dev/zero: character device", nurDatei},
+        {"directory", [] { fs::create_directory(datei); }, fehlerOeffnen, "directory", nurDatei},
+        {"dangling link", [] { fs::create_symlink("weg.fa", datei); }, fehlerOeffnen,
+         "link to weg.fa: nothing", nurDatei},
+        {"link to a regular file is written through",
+         [] {
+             fs::create_directory("anderswo");
+             schreibeDatei("anderswo/tabelle.fa", anna + "\n");
+             fs::create_symlink("../anderswo/tabelle.fa", datei);
+         },
+         "", "link to ../anderswo/tabelle.fa: file \"" + nachDemSpeichern + '"', nurDatei},
+        {"one byte over the bound",
+         [] { schreibeDatei(datei, tabelleVon(Zeilendatei::hoechstgroesse + 1)); }, fehlerOeffnen,
+         inhalt(tabelleVon(Zeilendatei::hoechstgroesse + 1)), nurDatei},
+        {"exactly at the bound",
+         [] { schreibeDatei(datei, tabelleVon(Zeilendatei::hoechstgroesse)); }, "",
+         "file \"" + nachDemSpeichern + '"', nurDatei},
+        {"leftovers older than ten minutes are removed, regular files of the pattern only",
+         [] {
+             schreibeDatei(datei, anna + "\r\n");
+             for (const std::string name :
+                  {"highscore.fa.Ab3xY9", "highscore.fa.abc12", "highscore.fa.abc1234",
+                   "highscore.fa.ab-123", "andere.fa.Ab3xY9"}) {
+                 schreibeDatei("system/" + name, "alt");
+                 setzeAlter("system/" + name, std::chrono::minutes(11));
+             }
+             fs::create_directory("system/highscore.fa.ordnr");
+             fs::create_symlink("highscore.fa", "system/highscore.fa.linkxy");
+         },
+         "",
+         "file \"" + nachDemSpeichern + '"',
+         {"andere.fa.Ab3xY9", "highscore.fa", "highscore.fa.ab-123", "highscore.fa.abc12",
+          "highscore.fa.abc1234", "highscore.fa.linkxy", "highscore.fa.ordnr"}},
+        {"a fresh leftover may be a save under way in a second game and stays",
+         [] {
+             schreibeDatei(datei, anna + "\r\n");
+             schreibeDatei("system/highscore.fa.Ab3xY9", "neu");
+             setzeAlter("system/highscore.fa.Ab3xY9", std::chrono::minutes(9));
+         },
+         "",
+         "file \"" + nachDemSpeichern + '"',
+         {"highscore.fa", "highscore.fa.Ab3xY9"}},
+    };
+    for (const auto& fall : faelle) {
+        const Arbeitsverzeichnis verzeichnis;
+        fall.anlegen();
+        EXPECT_EQ(speichereWieDasSpiel(), fall.fehler) << fall.name;
+        EXPECT_EQ(beschreibung(datei), fall.danach) << fall.name;
+        EXPECT_EQ(namenIn("system"), fall.systemOrdner) << fall.name;
+    }
+}
+
+TEST(FeindlichePfadeTest, ALinkedTableKeepsItsTargetsModeAndLeavesNoDraftBesideIt) {
+    const Arbeitsverzeichnis verzeichnis;
+    fs::create_directory("anderswo");
+    schreibeDatei("anderswo/tabelle.fa", anna + "\r\n");
+    fs::permissions("anderswo/tabelle.fa", fs::perms(0600));
+    // A chain of two links ends at the same file.
+    fs::create_symlink("../anderswo/tabelle.fa", "system/zwischen.fa");
+    fs::create_symlink("zwischen.fa", datei);
+
+    EXPECT_EQ(speichereWieDasSpiel(), "");
+    EXPECT_EQ(leseDatei("anderswo/tabelle.fa"), nachDemSpeichern);
+    EXPECT_EQ(fs::status("anderswo/tabelle.fa").permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_TRUE(fs::is_symlink(datei));
+    EXPECT_TRUE(fs::is_symlink("system/zwischen.fa"));
+    EXPECT_EQ(namenIn("anderswo"), std::vector<std::string>{"tabelle.fa"});
+}
+
+} // namespace
