@@ -16,6 +16,7 @@ programm=$(realpath "$1")
 pruefer=$(realpath "$2")
 skala=${E2E_SKALA:-1}
 quelle=$(realpath "$3")
+source "$quelle/tests/gemeinsam/xvfb.sh"
 ablage=$(realpath -m "$4")
 bilder=$quelle/gui/bilder
 # What a folder of failure screenshots shows always belongs to the last run.
@@ -77,17 +78,7 @@ schritt() {
 
 # --- X server and program -------------------------------------------------------------------
 
-# Xvfb picks a free display itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 $((1024 * skala))x$((768 * skala))x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
-xvfb_pid=$!
-frist=$((SECONDS + 10))
-until [ -s "$arbeit/anzeige" ]; do
-    kill -0 "$xvfb_pid" 2>/dev/null || scheitern "Xvfb did not start"
-    ((SECONDS < frist)) || scheitern "Xvfb did not report its display within 10 s"
-    sleep 0.05
-done
-DISPLAY=:$(head -n1 "$arbeit/anzeige")
-export DISPLAY
+starte_xvfb "$arbeit" scheitern $((1024 * skala))x$((768 * skala))x24
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 export QT_QPA_PLATFORM=xcb
 export QT_SCALE_FACTOR=$skala

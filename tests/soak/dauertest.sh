@@ -12,6 +12,7 @@ set -euo pipefail
 programm=$(realpath "$1")
 pinger=$(realpath "$2")
 quelle=$(realpath "$3")
+source "$quelle/tests/gemeinsam/xvfb.sh"
 ereignisse=$4
 RANDOM=${5:-$$}
 readonly buendel=10 antwortfrist_ms=2000
@@ -42,16 +43,7 @@ abbrechen() {
 
 # -noreset: with the default reset the server restarts whenever its last client leaves, and a
 # game started again at that moment cannot connect.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
-xvfb_pid=$!
-frist=$((SECONDS + 10))
-until [ -s "$arbeit/anzeige" ]; do
-    kill -0 "$xvfb_pid" 2>/dev/null || abbrechen "Xvfb did not start"
-    ((SECONDS < frist)) || abbrechen "Xvfb did not report its display within 10 s"
-    sleep 0.05
-done
-DISPLAY=:$(head -n1 "$arbeit/anzeige")
-export DISPLAY
+starte_xvfb "$arbeit" abbrechen 1024x768x24 -noreset
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 export QT_QPA_PLATFORM=xcb
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
