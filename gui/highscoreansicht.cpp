@@ -39,6 +39,7 @@ void TdieGUI::richteNamensfeldEin() {
 // cut a blank short of the score, which grows to the left from the column's right edge.
 void TdieGUI::fuelleHighscoreListe() {
     dieSteuerung->highscoresLaden();
+    const int abstand = QFontMetrics(lblKeineEintraege->font()).horizontalAdvance(' ');
     bool eineZeile = false;
     for (int platz = 0; platz < static_cast<int>(lblHighscoreListe.size()); ++platz) {
         const int punkte = dieSteuerung->highscorePunkte(platz);
@@ -47,7 +48,6 @@ void TdieGUI::fuelleHighscoreListe() {
         }
         auto [name, wert] = lblHighscoreListe[platz];
         wert->setText(QString::number(punkte));
-        const int abstand = QFontMetrics(name->font()).horizontalAdvance(' ');
         name->setzeTextHoechstens(alsText(dieSteuerung->highscoreName(platz)),
                                   wert->x() - abstand - name->x());
         name->setVisible(true);

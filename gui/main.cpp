@@ -2,7 +2,6 @@
 #include "arbeitsordner.h"
 #include "tdiegui.h"
 
-#include <QDir>
 #include <exception>
 
 namespace {
@@ -10,8 +9,8 @@ namespace {
 // Where an installed copy keeps its pictures, found from the executable so that a staged or
 // moved installation finds its own.
 QString installierteBilder() {
-    return QDir::cleanPath(Anwendung::applicationDirPath() +
-                           QStringLiteral("/" FALBRIK_DATEN_RELATIV "/system/gfx"));
+    return Anwendung::applicationDirPath() +
+           QStringLiteral("/" FALBRIK_DATEN_RELATIV "/system/gfx");
 }
 
 } // namespace

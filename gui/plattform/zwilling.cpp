@@ -2,25 +2,24 @@
 
 #include "jpegbild.h"
 
-#include <QFile>
 #include <exception>
 
-namespace {
-
-QString zwillingsPfad(const QString& pfad) {
+QString mitDichte(const QString& pfad, int dichte) {
+    if (dichte == 1) {
+        return pfad;
+    }
+    const QString zusatz = QStringLiteral("@%1x").arg(dichte);
     const qsizetype punkt = pfad.lastIndexOf('.');
     if (punkt <= pfad.lastIndexOf('/')) {
-        return pfad + QStringLiteral("@2x");
+        return pfad + zusatz;
     }
-    return pfad.left(punkt) + QStringLiteral("@2x") + pfad.mid(punkt);
+    return pfad.left(punkt) + zusatz + pfad.mid(punkt);
 }
-
-} // namespace
 
 Zwilling Zwilling::neben(const QString& pfad) {
     Zwilling zwilling;
     zwilling.zustand_ = std::make_shared<Zustand>();
-    zwilling.zustand_->pfad = zwillingsPfad(pfad);
+    zwilling.zustand_->pfad = mitDichte(pfad, 2);
     return zwilling;
 }
 
@@ -32,15 +31,13 @@ const QImage& Zwilling::bild() const {
     Zustand& z = *zustand_;
     if (!z.gelesen) {
         z.gelesen = true;
-        // The picture itself stands in for a broken twin, so its error is no player's concern.
-        QFile datei(z.pfad);
-        if (datei.open(QIODevice::ReadOnly)) {
-            try {
-                z.bild = JpegBild::ausBytes(datei.readAll());
-                z.bild.setDevicePixelRatio(2);
-            } catch (const std::exception&) {
-                z.bild = QImage();
-            }
+        // The picture itself stands in for a missing or broken twin, so its error is no
+        // player's concern.
+        try {
+            z.bild = JpegBild::ausDatei(z.pfad);
+            z.bild.setDevicePixelRatio(2);
+        } catch (const std::exception&) {
+            z.bild = QImage();
         }
     }
     return z.bild;

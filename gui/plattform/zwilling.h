@@ -4,6 +4,11 @@
 #include <QString>
 #include <memory>
 
+// Where a picture's file drawn at 'dichte' is stored: "X.jpg" itself at 1, "X@2x.jpg" at 2, the
+// name under which Qt, the game, its generator and its tests look for it.
+/* dichte 1 or 2 */
+QString mitDichte(const QString& pfad, int dichte);
+
 // The twin of a picture, drawn at twice the density for screens with a device pixel ratio
 // above 1, stored beside the picture's file as "X@2x.jpg" for "X.jpg". It is read and decoded
 // only when first asked for, once for every copy of the handle, so that a screen at ratio 1

@@ -4,6 +4,7 @@
 #include "bildschirmfoto.h"
 #include "jpegbild.h"
 #include "steine.h"
+#include "zwilling.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -36,10 +37,7 @@ int dichte = 1;
 
 // The file of a picture at the density in use.
 QImage lade(const QString& pfad) {
-    if (dichte == 1) {
-        return JpegBild::ausDatei(pfad);
-    }
-    return JpegBild::ausDatei(pfad.left(pfad.size() - 4) + QStringLiteral("@%1x.jpg").arg(dichte));
+    return JpegBild::ausDatei(mitDichte(pfad, dichte));
 }
 
 std::vector<int> zahlen(const QString& text, int anzahl) {

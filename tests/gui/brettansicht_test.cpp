@@ -1,4 +1,5 @@
 #include "fenstertest.h"
+#include "zwilling.h"
 
 #include <QTest>
 #include <functional>
@@ -74,7 +75,7 @@ TEST_F(BrettansichtTest, AtRatioOneTheBricksTwinsAreNeverRead) {
     for (int typ = 0; typ < 7; ++typ) {
         ASSERT_EQ(feld(bild, typ, 19), typ);
         const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
-        ordner.entferne(pfad.left(pfad.size() - 4) + "@2x.jpg");
+        ordner.entferne(mitDichte(pfad, 2));
     }
     for (const Zwilling& zwilling : fenster.steinZwillinge) {
         EXPECT_TRUE(zwilling.bild().isNull());

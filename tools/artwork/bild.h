@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zwilling.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,14 +11,3 @@ struct Bild {
     QString pfad; // relative to the repository root
     QImage pixel;
 };
-
-// Where the twin of a file drawn at 'dichte' is stored: "X.jpg" at 2 is "X@2x.jpg", the name
-// under which Qt and the game look for it.
-/* dichte 1 or 2 */
-inline QString mitDichte(const QString& pfad, int dichte) {
-    if (dichte == 1) {
-        return pfad;
-    }
-    const qsizetype punkt = pfad.lastIndexOf('.');
-    return pfad.left(punkt) + QStringLiteral("@%1x").arg(dichte) + pfad.mid(punkt);
-}
