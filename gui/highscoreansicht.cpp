@@ -35,8 +35,8 @@ void TdieGUI::richteNamensfeldEin() {
 }
 
 // Rows whose score reads negative (past the end of the table, or a negative score written by
-// hand) stay hidden; the rows below still show their own places. A name too wide for its row is
-// cut a blank short of the score, which grows to the left from the column's right edge.
+// hand) stay hidden; the rows below still show their own places. Every score ends a blank to the
+// right of its column, and a name too wide for its row is cut a blank short of its score.
 void TdieGUI::fuelleHighscoreListe() {
     dieSteuerung->highscoresLaden();
     const int abstand = QFontMetrics(lblKeineEintraege->font()).horizontalAdvance(' ');
@@ -48,6 +48,7 @@ void TdieGUI::fuelleHighscoreListe() {
         }
         auto [name, wert] = lblHighscoreListe[platz];
         wert->setText(QString::number(punkte));
+        wert->move(punkteSpalte + abstand - wert->width(), wert->y());
         name->setzeTextHoechstens(alsText(dieSteuerung->highscoreName(platz)),
                                   wert->x() - abstand - name->x());
         name->setVisible(true);

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        TdieGUI fenster;
+        TdieGUI fenster(std::make_unique<UhrZufall>(), TdieGUI::Aufbau::nachErstemBild);
         fenster.show();
         anwendung.ausfuehren();
     } catch (const std::exception& fehler) {

@@ -66,7 +66,7 @@ struct Schriftbild {
 Beschriftung* neueBeschriftung(QWidget* eltern, const char* name, const QRect& ort,
                                const QString& text, const Schriftbild& aussehen,
                                bool rechtsbuendig = false) {
-    auto* beschriftung = new Beschriftung(eltern);
+    auto* beschriftung = new Beschriftung(eltern, Beschriftung::Anpassung::aufgeschoben);
     beschriftung->setObjectName(QLatin1String(name));
     beschriftung->setGeometry(ort);
     beschriftung->setzeRechtsbuendig(rechtsbuendig);
@@ -103,15 +103,20 @@ void ordneKinder(QWidget* eltern) {
 
 } // namespace
 
-TdieGUI::TdieGUI(std::unique_ptr<Zufallsquelle> zufall) {
+TdieGUI::TdieGUI(std::unique_ptr<Zufallsquelle> zufall, Aufbau aufbau) {
     erzeugeKomponenten();
     verbindeBildschirme();
-    richteNamensfeldEin();
     erzeugeHighscoreListe();
     ladeSteinBilder();
     erzeugeFeld();
     ordneKinder(this);
     dieSteuerung = std::make_unique<Steuerung>(*this, std::move(zufall));
+    if (aufbau == Aufbau::sofort) {
+        vollendeAufbau();
+    } else {
+        new NachErstemBild(
+            this, [this] { vollendeAufbau(); }, NachErstemBild::Frist::ersteEingabe);
+    }
 }
 
 TdieGUI::~TdieGUI() = default;
@@ -172,14 +177,6 @@ void TdieGUI::erzeugeKomponenten() {
 
     pnlHighscore = neuesPanel(this, "pnlHighscore", {30, 176, 300, 150}, false);
     imgHighscore = neuesBild(pnlHighscore, "imgHighscore", {0, 0, 300, 150});
-    edtName = new Eingabefeld(pnlHighscore);
-    edtName->setObjectName(QStringLiteral("edtName"));
-    edtName->setGeometry(88, 86, 129, 21);
-    edtName->setMaxLength(20);
-    edtName->setFont(schrift(festeSchrift, 11));
-    setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
-    setzeTextfarbe(edtName, QPalette::Text, Qt::white);
-    connect(edtName, &Eingabefeld::dialogTaste, this, &TdieGUI::CMDialogKey);
     pnlHighscoreSpeichern =
         neuesPanel(pnlHighscore, "pnlHighscoreSpeichern", {185, 113, 115, 23}, true);
     imgHighscoreSpeichern =
@@ -201,24 +198,36 @@ void TdieGUI::erzeugeKomponenten() {
     tmrGameover = neuerTimer(this, "tmrGameover", 2000, false);
 }
 
-// Hidden until the menu's highscore list fills them. The score column is right-aligned while
-// still empty, so every score ends at the same edge: 300 plus the width of one blank.
+// The name box comes after its panel's button, and beneath it in the stacking, as designed.
+void TdieGUI::erzeugeNamensfeld() {
+    edtName = new Eingabefeld(pnlHighscore);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    edtName->setGeometry(88, 86, 129, 21);
+    edtName->setMaxLength(20);
+    edtName->setFont(schrift(festeSchrift, 11));
+    setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
+    setzeTextfarbe(edtName, QPalette::Text, Qt::white);
+    edtName->stackUnder(pnlHighscoreSpeichern);
+    connect(edtName, &Eingabefeld::dialogTaste, this, &TdieGUI::CMDialogKey);
+    richteNamensfeldEin();
+}
+
+// Hidden until the menu's highscore list fills and places them.
 void TdieGUI::erzeugeHighscoreListe() {
     const QFont listenSchrift = schrift(titelSchrift, 16, true);
     for (int platz = 0; platz < 10; ++platz) {
-        for (int spalte = 0; spalte < 2; ++spalte) {
-            auto* beschriftung = new Beschriftung(pnlMenu);
+        for (const int spalte : {0, 1}) {
+            auto* beschriftung = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
             beschriftung->setFont(listenSchrift);
-            beschriftung->move(40 + 260 * spalte, 120 + 30 * platz);
+            beschriftung->move(spalte == 0 ? namensSpalte : punkteSpalte, 120 + 30 * platz);
             beschriftung->setVisible(false);
-            beschriftung->setzeRechtsbuendig(spalte == 1);
             lblHighscoreListe[platz][spalte] = beschriftung;
         }
     }
-    lblKeineEintraege = new Beschriftung(pnlMenu);
+    lblKeineEintraege = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
     lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
     lblKeineEintraege->setFont(listenSchrift);
-    lblKeineEintraege->move(40, 120);
+    lblKeineEintraege->move(namensSpalte, 120);
     lblKeineEintraege->setText(QStringLiteral("Noch keine Einträge"));
     lblKeineEintraege->setVisible(false);
 }
@@ -258,4 +267,12 @@ void TdieGUI::erzeugeFeld() {
             imgVorschau[spalte][zeile] = quadrat;
         }
     }
+}
+
+// Runs once: at the end of the constructor, or after the first frame.
+void TdieGUI::vollendeAufbau() {
+    for (Beschriftung* beschriftung : findChildren<Beschriftung*>()) {
+        beschriftung->passeAn();
+    }
+    erzeugeNamensfeld();
 }

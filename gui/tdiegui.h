@@ -27,9 +27,15 @@ public:
     static constexpr int vorschauBreite = steine::vorschauBreite;
     static constexpr int vorschauHoehe = steine::vorschauHoehe;
 
+    // Aufbau::nachErstemBild leaves the labels' sizes and the name box, which need the fonts,
+    // until the window's first frame is drawn or an input event comes, whichever is first.
+    // Loading the fonts would delay that frame by a third, and it shows no text.
+    enum class Aufbau { sofort, nachErstemBild };
+
     // A missing brick file is reported and ends the program once the event loop starts; a
     // brick file that is no JPEG throws out of the constructor.
-    explicit TdieGUI(std::unique_ptr<Zufallsquelle> zufall = std::make_unique<UhrZufall>());
+    explicit TdieGUI(std::unique_ptr<Zufallsquelle> zufall = std::make_unique<UhrZufall>(),
+                     Aufbau aufbau = Aufbau::sofort);
     ~TdieGUI() override;
 
     // The designed components, in creation order; the window owns them through Qt.
@@ -65,7 +71,8 @@ public:
     Bild* imgGameover;
     QWidget* pnlHighscore;
     Bild* imgHighscore;
-    Eingabefeld* edtName;
+    /* made last, stacked in its designed place: nullptr until the construction is complete */
+    Eingabefeld* edtName = nullptr;
     QWidget* pnlHighscoreSpeichern;
     Bild* imgHighscoreSpeichern;
     QWidget* pnlHilfe;
@@ -145,12 +152,19 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    // Where the highscore list's names begin, and the column whose scores end a blank to its
+    // right.
+    static constexpr int namensSpalte = 40;
+    static constexpr int punkteSpalte = 300;
+
     void erzeugeKomponenten();
     void verbindeBildschirme();
+    void erzeugeNamensfeld();
     void richteNamensfeldEin();
     void erzeugeHighscoreListe();
     void ladeSteinBilder();
     void erzeugeFeld();
+    void vollendeAufbau();
 
     Bild* zelle(int spalte, int zeile, bool vorschau) const;
     void zeichne(int spalte, int zeile, int farbe, bool vorschau);

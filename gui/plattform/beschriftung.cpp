@@ -3,7 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
-Beschriftung::Beschriftung(QWidget* eltern) : QLabel(eltern) {
+Beschriftung::Beschriftung(QWidget* eltern, Anpassung anpassung)
+    : QLabel(eltern), aufgeschoben_(anpassung == Anpassung::aufgeschoben) {
     setTextFormat(Qt::PlainText);
     setMargin(0);
     setIndent(0);
@@ -29,6 +30,11 @@ void Beschriftung::setzeRechtsbuendig(bool rechtsbuendig) {
     setAlignment((rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
 
+void Beschriftung::passeAn() {
+    aufgeschoben_ = false;
+    passeGroesseAn();
+}
+
 void Beschriftung::changeEvent(QEvent* ereignis) {
     QLabel::changeEvent(ereignis);
     if (ereignis->type() == QEvent::FontChange) {
@@ -37,6 +43,9 @@ void Beschriftung::changeEvent(QEvent* ereignis) {
 }
 
 void Beschriftung::passeGroesseAn() {
+    if (aufgeschoben_) {
+        return;
+    }
     const QFontMetrics masse(font());
     const int breite = masse.horizontalAdvance(text().isEmpty() ? QStringLiteral(" ") : text());
     const int rechterRand = x() + width();

@@ -7,7 +7,11 @@
 // its right edge, so longer texts grow to the left.
 class Beschriftung : public QLabel {
 public:
-    explicit Beschriftung(QWidget* eltern);
+    // Made with Anpassung::aufgeschoben, a label measures nothing and keeps the place it is
+    // given until passeAn() is called: the first measurement of any text loads the fonts.
+    enum class Anpassung { sofort, aufgeschoben };
+
+    explicit Beschriftung(QWidget* eltern, Anpassung anpassung = Anpassung::sofort);
 
     // Hides QLabel::setText so that every change of text made through a Beschriftung refits it.
     void setText(const QString& text);
@@ -18,6 +22,9 @@ public:
     bool istRechtsbuendig() const { return rechtsbuendig_; }
     void setzeRechtsbuendig(bool rechtsbuendig);
 
+    // Ends a deferral and fits the label to its text, from then on after every change.
+    void passeAn();
+
 protected:
     void changeEvent(QEvent* ereignis) override;
 
@@ -25,4 +32,5 @@ private:
     void passeGroesseAn();
 
     bool rechtsbuendig_ = false;
+    bool aufgeschoben_;
 };

@@ -239,18 +239,13 @@ TEST_F(FensterTest, ComponentsAreStackedByKindAndCreationOrder) {
     }
 }
 
-// The highscore list's labels: hidden, empty, Arial 16 px bold; the score column right-aligned
-// against 300 plus one blank.
+// The highscore list's labels: hidden, empty, Arial 16 px bold, in columns at 40 and 300.
 TEST_F(FensterTest, TheHighscoreLabelsWaitHiddenInTwoColumns) {
     for (int platz = 0; platz < 10; ++platz) {
         const Beschriftung* name = fenster.lblHighscoreListe[platz][0];
         const Beschriftung* punkte = fenster.lblHighscoreListe[platz][1];
-        const int blank = QFontMetrics(punkte->font()).horizontalAdvance(' ');
         EXPECT_EQ(name->pos(), QPoint(40, 120 + 30 * platz)) << platz;
-        EXPECT_EQ(punkte->geometry().right() + 1, 300 + blank) << platz;
-        EXPECT_EQ(punkte->y(), 120 + 30 * platz) << platz;
-        EXPECT_TRUE(punkte->istRechtsbuendig()) << platz;
-        EXPECT_FALSE(name->istRechtsbuendig()) << platz;
+        EXPECT_EQ(punkte->pos(), QPoint(300, 120 + 30 * platz)) << platz;
         for (const Beschriftung* beschriftung : {name, punkte}) {
             EXPECT_TRUE(beschriftung->isHidden()) << platz;
             EXPECT_TRUE(beschriftung->text().isEmpty()) << platz;

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,9 +11,11 @@ namespace {
 class Zaehlfenster : public QWidget {
 public:
     int gemalt = 0;
+    std::function<void()> tasteGesehen = [] {};
 
 protected:
     void paintEvent(QPaintEvent* /*ereignis*/) override { ++gemalt; }
+    void keyPressEvent(QKeyEvent* /*ereignis*/) override { tasteGesehen(); }
 };
 
 } // namespace
@@ -49,4 +52,23 @@ TEST(NachErstemBild, AJobWhoseWindowIsGoneNeverRuns) {
     }
     QTest::qWait(20);
     EXPECT_FALSE(gelaufen);
+}
+
+// A job with the first input as its deadline runs before that input reaches anyone, even with
+// the window never shown; without the deadline input changes nothing.
+TEST(NachErstemBild, TheFirstInputCanBeTheDeadline) {
+    for (const auto frist : {NachErstemBild::Frist::keine, NachErstemBild::Frist::ersteEingabe}) {
+        const bool mitFrist = frist == NachErstemBild::Frist::ersteEingabe;
+        Zaehlfenster fenster;
+        int laeufe = 0;
+        int laeufeBeiTaste = -1;
+        new NachErstemBild(
+            &fenster, [&] { ++laeufe; }, frist);
+        fenster.tasteGesehen = [&] { laeufeBeiTaste = laeufe; };
+
+        QTest::keyClick(&fenster, Qt::Key_A);
+        QTest::keyClick(&fenster, Qt::Key_B);
+        EXPECT_EQ(laeufeBeiTaste, mitFrist ? 1 : 0) << mitFrist;
+        EXPECT_EQ(laeufe, mitFrist ? 1 : 0) << mitFrist;
+    }
 }
