@@ -108,7 +108,6 @@ TdieGUI::TdieGUI(std::unique_ptr<Zufallsquelle> zufall, Aufbau aufbau) {
     verbindeBildschirme();
     erzeugeHighscoreListe();
     ladeSteinBilder();
-    erzeugeFeld();
     ordneKinder(this);
     dieSteuerung = std::make_unique<Steuerung>(*this, std::move(zufall));
     if (aufbau == Aufbau::sofort) {
@@ -252,19 +251,24 @@ void TdieGUI::ladeSteinBilder() {
     }
 }
 
+// The squares come after the window's components in the code, and beneath its panels in the
+// stacking, as designed. A child made once its window is shown must be shown itself.
 void TdieGUI::erzeugeFeld() {
+    const auto neuesQuadrat = [this](int x, int y) {
+        auto* quadrat = new Bild(this);
+        quadrat->setGeometry(x, y, 25, 25);
+        quadrat->stackUnder(pnlPause);
+        quadrat->show();
+        return quadrat;
+    };
     for (int x = 0; x < feldBreite; ++x) {
         for (int y = 0; y < feldHoehe; ++y) {
-            auto* quadrat = new Bild(this);
-            quadrat->setGeometry(25 * x + 10, 25 * y, 25, 25);
-            imgFeld[x][y] = quadrat;
+            imgFeld[x][y] = neuesQuadrat(25 * x + 10, 25 * y);
         }
     }
     for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
         for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
-            auto* quadrat = new Bild(this);
-            quadrat->setGeometry(25 * spalte + 286, 25 * zeile + 50, 25, 25);
-            imgVorschau[spalte][zeile] = quadrat;
+            imgVorschau[spalte][zeile] = neuesQuadrat(25 * spalte + 286, 25 * zeile + 50);
         }
     }
 }
@@ -274,5 +278,6 @@ void TdieGUI::vollendeAufbau() {
     for (Beschriftung* beschriftung : findChildren<Beschriftung*>()) {
         beschriftung->passeAn();
     }
+    erzeugeFeld();
     erzeugeNamensfeld();
 }

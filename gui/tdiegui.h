@@ -27,9 +27,10 @@ public:
     static constexpr int vorschauBreite = steine::vorschauBreite;
     static constexpr int vorschauHoehe = steine::vorschauHoehe;
 
-    // Aufbau::nachErstemBild leaves the labels' sizes and the name box, which need the fonts,
-    // until the window's first frame is drawn or an input event comes, whichever is first.
-    // Loading the fonts would delay that frame by a third, and it shows no text.
+    // Aufbau::nachErstemBild leaves what the first frame does without (the labels' sizes and
+    // the name box, which need the fonts, and the board's squares, which lie beneath the menu)
+    // until that frame is drawn or an input event comes, whichever is first. The fonts alone
+    // would delay the frame by a third.
     enum class Aufbau { sofort, nachErstemBild };
 
     // A missing brick file is reported and ends the program once the event loop starts; a
@@ -103,7 +104,8 @@ public:
     std::array<int, 4> vorschauSpalte{};
     std::array<int, 4> vorschauZeile{};
 
-    // Created last in the constructor, so every display operation has its squares.
+    // Its display operations need the squares, which come with the end of the construction,
+    // before any input can start a game.
     std::unique_ptr<Steuerung> dieSteuerung;
 
     // The display operations the controller calls; out-of-range arguments change nothing.
