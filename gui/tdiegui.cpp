@@ -170,6 +170,10 @@ void TdieGUI::erzeugeKomponenten() {
     imgCredits = neuesBild(pnlCredits, "imgCredits", {0, 0, 230, 34});
     pnlBeenden = neuesPanel(pnlMenu, "pnlBeenden", {60, 300, 230, 34}, true);
     imgBeenden = neuesBild(pnlBeenden, "imgBeenden", {0, 0, 230, 34});
+    // The menu is the first screen: its pictures decode beside the rest of the construction.
+    menueVorlauf_ = Bild::dekodiereVoraus(
+        {imgMenu, imgEntwickler, imgLogo, imgSpielstarten, imgHighscores, imgCredits, imgBeenden},
+        devicePixelRatioF());
 
     pnlGameover = neuesPanel(this, "pnlGameover", {30, 176, 300, 100}, false);
     imgGameover = neuesBild(pnlGameover, "imgGameover", {0, 0, 300, 100});

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <memory>
 
 // The one main window: every screen of the game is a group of its components, shown and hidden
@@ -175,4 +176,7 @@ private:
     void fuelleHighscoreListe();
     void leereHighscoreListe();
     void highscoreUebernehmen();
+
+    /* the worker decoding the menu's pictures: waited for when the window goes, before them */
+    std::future<void> menueVorlauf_;
 };

@@ -12,15 +12,37 @@
 Bild::Bild(QWidget* eltern) : QWidget(eltern) {}
 
 const QImage& Bild::bild() const {
-    if (!jpeg_.isEmpty()) {
+    if (vorlauf_.valid()) {
+        jpeg_.clear();
+        bild_ = vorlauf_.get();
+    } else if (!jpeg_.isEmpty()) {
         bild_ = JpegBild::ausBytes(std::exchange(jpeg_, {}));
     }
     return bild_;
 }
 
+std::future<void> Bild::dekodiereVoraus(const std::vector<Bild*>& bilder, qreal pixelVerhaeltnis) {
+    std::vector<std::packaged_task<QImage()>> auftraege;
+    for (Bild* bild : bilder) {
+        if (pixelVerhaeltnis > 1 && bild->zwilling_.dekodiereVoraus(auftraege)) {
+            continue;
+        }
+        if (!bild->jpeg_.isEmpty() && !bild->vorlauf_.valid()) {
+            auftraege.emplace_back([jpeg = bild->jpeg_] { return JpegBild::ausBytes(jpeg); });
+            bild->vorlauf_ = auftraege.back().get_future();
+        }
+    }
+    return std::async(std::launch::async, [auftraege = std::move(auftraege)]() mutable {
+        for (auto& auftrag : auftraege) {
+            auftrag();
+        }
+    });
+}
+
 void Bild::setzeBild(const QImage& bild, Zwilling zwilling) {
     bild_ = bild;
     jpeg_.clear();
+    vorlauf_ = {};
     zwilling_ = std::move(zwilling);
     passeDeckungAn();
     update();
@@ -30,6 +52,7 @@ void Bild::setzeJpeg(const QByteArray& jpeg, Zwilling zwilling) {
     jpegGroesse_ = JpegBild::groesse(jpeg);
     bild_ = QImage();
     jpeg_ = jpeg;
+    vorlauf_ = {};
     zwilling_ = std::move(zwilling);
     passeDeckungAn();
     update();

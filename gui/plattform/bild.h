@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+#include <future>
+#include <vector>
 
 // A picture control: shows its picture at natural size from the top-left corner, neither
 // stretched nor centred, clipped to the control. Without a picture it draws nothing, so what
@@ -29,6 +31,13 @@ public:
     // data is no JPEG.
     void setzeJpeg(const QByteArray& jpeg, Zwilling zwilling = {});
 
+    // Decodes what each of the controls would paint first at pixelVerhaeltnis, one after
+    // another on a worker thread, so that their first paint finds it done while the window is
+    // still being built and shown. Each control waits for its own picture when it needs it.
+    // Destroying the returned handle waits for the worker.
+    static std::future<void> dekodiereVoraus(const std::vector<Bild*>& bilder,
+                                             qreal pixelVerhaeltnis);
+
 signals:
     void gedrueckt(Qt::MouseButton taste);
     void losgelassen(Qt::MouseButton taste);
@@ -50,6 +59,8 @@ private:
     mutable QImage bild_;
     /* the picture still to be decoded; empty once bild_ holds it */
     mutable QByteArray jpeg_;
+    /* the same picture, decoded ahead on a worker thread; jpeg_ stays until it is taken */
+    mutable std::future<QImage> vorlauf_;
     QSize jpegGroesse_;
     Zwilling zwilling_;
     bool linksGedrueckt_ = false;

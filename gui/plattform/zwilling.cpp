@@ -34,11 +34,23 @@ const QImage& Zwilling::bild() const {
         // The picture itself stands in for a missing or broken twin, so its error is no
         // player's concern.
         try {
-            z.bild = JpegBild::ausDatei(z.pfad);
+            z.bild = z.vorlauf.valid() ? z.vorlauf.get() : JpegBild::ausDatei(z.pfad);
             z.bild.setDevicePixelRatio(2);
         } catch (const std::exception&) {
             z.bild = QImage();
         }
     }
     return z.bild;
+}
+
+bool Zwilling::dekodiereVoraus(std::vector<std::packaged_task<QImage()>>& auftraege) const {
+    if (!zustand_) {
+        return false;
+    }
+    Zustand& z = *zustand_;
+    if (!z.gelesen && !z.vorlauf.valid()) {
+        auftraege.emplace_back([pfad = z.pfad] { return JpegBild::ausDatei(pfad); });
+        z.vorlauf = auftraege.back().get_future();
+    }
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QString>
+#include <future>
 #include <memory>
+#include <vector>
 
 // Where a picture's file drawn at 'dichte' is stored: "X.jpg" itself at 1, "X@2x.jpg" at 2, the
 // name under which Qt, the game, its generator and its tests look for it.
@@ -23,12 +25,17 @@ public:
 
     // The twin with device pixel ratio 2, or a null picture when there is none.
     const QImage& bild() const;
+    // Adds the twin's reading and decoding to auftraege, for a worker thread, unless it has been
+    // read or handed over already; false for no twin.
+    bool dekodiereVoraus(std::vector<std::packaged_task<QImage()>>& auftraege) const;
 
 private:
     struct Zustand {
         QString pfad;
         bool gelesen = false;
         QImage bild;
+        /* the twin read and decoded ahead on a worker thread */
+        std::future<QImage> vorlauf;
     };
     std::shared_ptr<Zustand> zustand_;
 };

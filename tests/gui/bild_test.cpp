@@ -183,3 +183,64 @@ TEST(Bild, AJpegWhosePixelsFailToDecodeLeavesTheControlEmptyAndIsReported) {
     EXPECT_THROW(gelesen.bild->bild(), std::runtime_error);
     EXPECT_TRUE(gelesen.bild->bild().isNull());
 }
+
+// What a worker decodes ahead is what the control would have decoded itself at its first paint,
+// errors included; a picture set anew in the meantime replaces it.
+TEST(Bild, PicturesDecodedAheadAreTheOnesThePaintWouldDecode) {
+    const QByteArray rotJpeg = kodiereJpeg(flaeche({20, 20}, rot));
+    const QByteArray blauJpeg = kodiereJpeg(flaeche({20, 20}, Qt::blue));
+    const QByteArray kaputt = mitKaputterHuffmanTabelle(kodiereJpeg(flaeche({30, 30}, rot)));
+    ASSERT_FALSE(kaputt.isEmpty());
+    Aufbau gut;
+    Aufbau schlecht;
+    Aufbau ersetzt;
+    gut.bild->setzeJpeg(rotJpeg);
+    schlecht.bild->setzeJpeg(kaputt);
+    ersetzt.bild->setzeJpeg(rotJpeg);
+    {
+        const auto vorlauf = Bild::dekodiereVoraus({gut.bild, schlecht.bild, ersetzt.bild}, 1);
+        ersetzt.bild->setzeJpeg(blauJpeg);
+    }
+
+    const QImage rotDekodiert = JpegBild::ausBytes(rotJpeg);
+    EXPECT_EQ(gut.pixel(15, 15), rotDekodiert.pixelColor(5, 5));
+    EXPECT_EQ(gut.bild->bild(), rotDekodiert);
+    try {
+        schlecht.bild->bild();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& fehler) {
+        EXPECT_STREQ(fehler.what(), "Bogus Huffman table definition");
+    }
+    EXPECT_TRUE(schlecht.bild->bild().isNull());
+    EXPECT_EQ(ersetzt.bild->bild(), JpegBild::ausBytes(blauJpeg));
+}
+
+// At ratio 2 the twin is what gets read ahead: it is there although its file went right after.
+// Without a twin the picture itself is decoded when first needed, as ever.
+TEST(Bild, AtRatioTwoTheTwinIsReadAhead) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString zwillingsPfad = ordner.filePath("bild@2x.jpg");
+    const QByteArray zwillingsJpeg = kodiereJpeg(flaeche({40, 40}, Qt::blue));
+    QFile datei(zwillingsPfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(zwillingsJpeg);
+    datei.close();
+    const QByteArray rotJpeg = kodiereJpeg(flaeche({20, 20}, rot));
+    const Zwilling zwilling = Zwilling::neben(ordner.filePath("bild.jpg"));
+    const Zwilling keiner = Zwilling::neben(ordner.filePath("fehlt.jpg"));
+    Aufbau mitZwilling;
+    Aufbau ohneZwilling;
+    mitZwilling.bild->setzeJpeg(rotJpeg, zwilling);
+    ohneZwilling.bild->setzeJpeg(rotJpeg, keiner);
+
+    Bild::dekodiereVoraus({mitZwilling.bild, ohneZwilling.bild}, 2).wait();
+    ASSERT_TRUE(QFile::remove(zwillingsPfad));
+
+    EXPECT_EQ(zwilling.bild().size(), QSize(40, 40));
+    EXPECT_EQ(zwilling.bild().devicePixelRatio(), 2);
+    EXPECT_EQ(zwilling.bild().pixelColor(20, 20),
+              JpegBild::ausBytes(zwillingsJpeg).pixelColor(20, 20));
+    EXPECT_TRUE(keiner.bild().isNull());
+    EXPECT_EQ(ohneZwilling.bild->bild(), JpegBild::ausBytes(rotJpeg));
+}
