@@ -277,7 +277,7 @@ void TdieGUI::erzeugeFeld() {
     }
 }
 
-// Runs once: at the end of the constructor, or after the first frame.
+// Runs once: at the end of the constructor, or after the first frame or before the first input.
 void TdieGUI::vollendeAufbau() {
     for (Beschriftung* beschriftung : findChildren<Beschriftung*>()) {
         beschriftung->passeAn();

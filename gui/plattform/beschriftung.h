@@ -19,7 +19,6 @@ public:
     // text is the accessible name, and the tooltip when it was cut.
     void setzeTextHoechstens(const QString& text, int hoechstBreite);
 
-    bool istRechtsbuendig() const { return rechtsbuendig_; }
     void setzeRechtsbuendig(bool rechtsbuendig);
 
     // Ends a deferral and fits the label to its text, from then on after every change.
