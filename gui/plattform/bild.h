@@ -19,9 +19,9 @@ class Bild : public QWidget {
 public:
     explicit Bild(QWidget* eltern);
 
-    // Decodes a picture given by setzeJpeg on the first call. Should that fail, the control
-    // stays empty from then on and the call throws std::runtime_error with the decoder's
-    // message.
+    // Decodes a picture given by setzeJpeg on the first call, or waits for it to be decoded
+    // ahead. Should that fail, the control stays empty from then on and the call throws
+    // std::runtime_error with the decoder's message.
     const QImage& bild() const;
     /* an empty picture blanks the control */
     void setzeBild(const QImage& bild, Zwilling zwilling = {});
