@@ -12,24 +12,17 @@
 Bild::Bild(QWidget* eltern) : QWidget(eltern) {}
 
 const QImage& Bild::bild() const {
-    if (vorlauf_.valid()) {
-        jpeg_.clear();
-        bild_ = vorlauf_.get();
-    } else if (!jpeg_.isEmpty()) {
-        bild_ = JpegBild::ausBytes(std::exchange(jpeg_, {}));
+    if (jpeg_.offen()) {
+        bild_ = jpeg_.hole();
     }
     return bild_;
 }
 
 std::future<void> Bild::dekodiereVoraus(const std::vector<Bild*>& bilder, qreal pixelVerhaeltnis) {
-    std::vector<std::packaged_task<QImage()>> auftraege;
+    Dekodierung::Auftraege auftraege;
     for (Bild* bild : bilder) {
-        if (pixelVerhaeltnis > 1 && bild->zwilling_.dekodiereVoraus(auftraege)) {
-            continue;
-        }
-        if (!bild->jpeg_.isEmpty() && !bild->vorlauf_.valid()) {
-            auftraege.emplace_back([jpeg = bild->jpeg_] { return JpegBild::ausBytes(jpeg); });
-            bild->vorlauf_ = auftraege.back().get_future();
+        if (pixelVerhaeltnis <= 1 || !bild->zwilling_.dekodiereVoraus(auftraege)) {
+            bild->jpeg_.gibAb(auftraege);
         }
     }
     return std::async(std::launch::async, [auftraege = std::move(auftraege)]() mutable {
@@ -41,8 +34,7 @@ std::future<void> Bild::dekodiereVoraus(const std::vector<Bild*>& bilder, qreal 
 
 void Bild::setzeBild(const QImage& bild, Zwilling zwilling) {
     bild_ = bild;
-    jpeg_.clear();
-    vorlauf_ = {};
+    jpeg_ = {};
     zwilling_ = std::move(zwilling);
     passeDeckungAn();
     update();
@@ -51,15 +43,14 @@ void Bild::setzeBild(const QImage& bild, Zwilling zwilling) {
 void Bild::setzeJpeg(const QByteArray& jpeg, Zwilling zwilling) {
     jpegGroesse_ = JpegBild::groesse(jpeg);
     bild_ = QImage();
-    jpeg_ = jpeg;
-    vorlauf_ = {};
+    jpeg_ = Dekodierung([jpeg] { return JpegBild::ausBytes(jpeg); });
     zwilling_ = std::move(zwilling);
     passeDeckungAn();
     update();
 }
 
 QSize Bild::groesse() const {
-    return jpeg_.isEmpty() ? bild_.size() : jpegGroesse_;
+    return jpeg_.offen() ? jpegGroesse_ : bild_.size();
 }
 
 // Only a twin of exactly twice the picture's size stands in for it; the picture itself is then
@@ -107,7 +98,7 @@ void Bild::resizeEvent(QResizeEvent* /*ereignis*/) {
 // Qt may skip painting what lies beneath only where the picture covers the whole control. A
 // JPEG has no alpha channel.
 void Bild::passeDeckungAn() {
-    const bool wartet = !jpeg_.isEmpty();
+    const bool wartet = jpeg_.offen();
     const QSize natuerlich = groesse();
     setAttribute(Qt::WA_OpaquePaintEvent, natuerlich.width() >= width() &&
                                               natuerlich.height() >= height() &&

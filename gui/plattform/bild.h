@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dekodierung.h"
 #include "zwilling.h"
 
 #include <QByteArray>
@@ -57,10 +58,8 @@ private:
     void meldeDekoderFehler(const QString& meldung);
 
     mutable QImage bild_;
-    /* the picture still to be decoded; empty once bild_ holds it */
-    mutable QByteArray jpeg_;
-    /* the same picture, decoded ahead on a worker thread; jpeg_ stays until it is taken */
-    mutable std::future<QImage> vorlauf_;
+    /* the JPEG given by setzeJpeg, open until bild_ holds it */
+    mutable Dekodierung jpeg_;
     QSize jpegGroesse_;
     Zwilling zwilling_;
     bool linksGedrueckt_ = false;

@@ -19,7 +19,8 @@ QString mitDichte(const QString& pfad, int dichte) {
 Zwilling Zwilling::neben(const QString& pfad) {
     Zwilling zwilling;
     zwilling.zustand_ = std::make_shared<Zustand>();
-    zwilling.zustand_->pfad = mitDichte(pfad, 2);
+    zwilling.zustand_->dekodierung =
+        Dekodierung([datei = mitDichte(pfad, 2)] { return JpegBild::ausDatei(datei); });
     return zwilling;
 }
 
@@ -29,12 +30,11 @@ const QImage& Zwilling::bild() const {
         return keins;
     }
     Zustand& z = *zustand_;
-    if (!z.gelesen) {
-        z.gelesen = true;
+    if (z.dekodierung.offen()) {
         // The picture itself stands in for a missing or broken twin, so its error is no
         // player's concern.
         try {
-            z.bild = z.vorlauf.valid() ? z.vorlauf.get() : JpegBild::ausDatei(z.pfad);
+            z.bild = z.dekodierung.hole();
             z.bild.setDevicePixelRatio(2);
         } catch (const std::exception&) {
             z.bild = QImage();
@@ -43,14 +43,10 @@ const QImage& Zwilling::bild() const {
     return z.bild;
 }
 
-bool Zwilling::dekodiereVoraus(std::vector<std::packaged_task<QImage()>>& auftraege) const {
+bool Zwilling::dekodiereVoraus(Dekodierung::Auftraege& auftraege) const {
     if (!zustand_) {
         return false;
     }
-    Zustand& z = *zustand_;
-    if (!z.gelesen && !z.vorlauf.valid()) {
-        auftraege.emplace_back([pfad = z.pfad] { return JpegBild::ausDatei(pfad); });
-        z.vorlauf = auftraege.back().get_future();
-    }
+    zustand_->dekodierung.gibAb(auftraege);
     return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "dekodierung.h"
+
 #include <QImage>
 #include <QString>
-#include <future>
 #include <memory>
-#include <vector>
 
 // Where a picture's file drawn at 'dichte' is stored: "X.jpg" itself at 1, "X@2x.jpg" at 2, the
 // name under which Qt, the game, its generator and its tests look for it.
@@ -27,15 +27,13 @@ public:
     const QImage& bild() const;
     // Adds the twin's reading and decoding to auftraege, for a worker thread, unless it has been
     // read or handed over already; false for no twin.
-    bool dekodiereVoraus(std::vector<std::packaged_task<QImage()>>& auftraege) const;
+    bool dekodiereVoraus(Dekodierung::Auftraege& auftraege) const;
 
 private:
     struct Zustand {
-        QString pfad;
-        bool gelesen = false;
+        /* reads and decodes the twin's file */
+        Dekodierung dekodierung;
         QImage bild;
-        /* the twin read and decoded ahead on a worker thread */
-        std::future<QImage> vorlauf;
     };
     std::shared_ptr<Zustand> zustand_;
 };

@@ -1,0 +1,19 @@
+#include "dekodierung.h"
+
+#include <utility>
+
+Dekodierung::Dekodierung(std::function<QImage()> arbeit)
+    : arbeit_(std::move(arbeit)), ergebnis_(arbeit_.get_future()) {}
+
+QImage Dekodierung::hole() {
+    if (arbeit_.valid()) {
+        arbeit_();
+    }
+    return ergebnis_.get();
+}
+
+void Dekodierung::gibAb(Auftraege& auftraege) {
+    if (arbeit_.valid()) {
+        auftraege.push_back(std::move(arbeit_));
+    }
+}

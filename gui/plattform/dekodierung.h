@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <future>
+#include <vector>
+
+// A picture still to be decoded: decoded where it is first asked for, unless it was handed to a
+// worker thread before, in which case that is where it is waited for.
+class Dekodierung {
+public:
+    using Auftraege = std::vector<std::packaged_task<QImage()>>;
+
+    /* nothing to decode */
+    Dekodierung() = default;
+    explicit Dekodierung(std::function<QImage()> arbeit);
+
+    // True until hole() has been called.
+    bool offen() const { return ergebnis_.valid(); }
+    // The picture, once: throws what the decoding threw.
+    QImage hole();
+    // Adds the decoding to auftraege unless it has been done or handed over already.
+    void gibAb(Auftraege& auftraege);
+
+private:
+    std::packaged_task<QImage()> arbeit_;
+    std::future<QImage> ergebnis_;
+};
