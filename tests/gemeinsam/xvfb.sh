@@ -1,20 +1,19 @@
 # Sourced by the scripts that drive the game in a real X window.
+source "$(dirname "${BASH_SOURCE[0]}")/warten.sh"
 
 # Starts Xvfb on a free display, which Xvfb picks itself and reports once it takes connections,
-# and exports DISPLAY. Sets xvfb_pid for the caller's clean-up; calls FAIL with a message when
-# the server does not come up within 10 s. Its log goes to FOLDER/xvfb.log.
-# usage: starte_xvfb FOLDER FAIL WIDTHxHEIGHTxDEPTH [XVFB_OPTION...]
+# and exports DISPLAY. Sets xvfb_pid for the caller's clean-up. Its log goes to FOLDER/xvfb.log.
+# usage: starte_xvfb FOLDER WIDTHxHEIGHTxDEPTH [XVFB_OPTION...]
 starte_xvfb() {
-    local ordner=$1 fehler=$2 bildschirm=$3
-    shift 3
+    local ordner=$1 bildschirm=$2
+    shift 2
     Xvfb -displayfd 3 -screen 0 "$bildschirm" -nolisten tcp "$@" 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
     xvfb_pid=$!
-    local frist=$((SECONDS + 10))
-    until [ -s "$ordner/anzeige" ]; do
-        kill -0 "$xvfb_pid" 2>/dev/null || "$fehler" "Xvfb did not start"
-        ((SECONDS < frist)) || "$fehler" "Xvfb did not report its display within 10 s"
-        sleep 0.05
-    done
+    warte_auf "Xvfb takes connections" xvfb_beendet test -s "$ordner/anzeige"
     DISPLAY=:$(head -n1 "$ordner/anzeige")
     export DISPLAY
+}
+
+xvfb_beendet() {
+    kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb has ended"
 }

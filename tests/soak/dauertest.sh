@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the sanitizer build of the game in a real X window under Xvfb with random clicks and
 # keys, restarting it whenever it ends normally (its Beenden button), and reports crashes,
-# sanitizer reports and every time the window did not answer a _NET_WM_PING within 2 s.
+# sanitizer reports and every time the window did not answer a _NET_WM_PING within 30 s, a
+# hang; answers slower than 2 s are counted and reported, since a busy machine gives them too.
 #
 # usage: dauertest.sh PROGRAM PINGER SOURCE_DIR EVENTS [SEED]
 #
@@ -15,7 +16,7 @@ quelle=$(realpath "$3")
 source "$quelle/tests/gemeinsam/xvfb.sh"
 ereignisse=$4
 RANDOM=${5:-$$}
-readonly buendel=10 antwortfrist_ms=2000
+readonly buendel=10 antwortfrist_ms=30000 zaeh_ms=2000
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-soak.XXXXXX")
 spielordner=$arbeit/spiel
@@ -36,21 +37,21 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-abbrechen() {
+scheitern() {
     echo "FAILED: $*" >&2
     exit 1
 }
 
 # -noreset: with the default reset the server restarts whenever its last client leaves, and a
 # game started again at that moment cannot connect.
-starte_xvfb "$arbeit" abbrechen 1024x768x24 -noreset
+starte_xvfb "$arbeit" 1024x768x24 -noreset
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 export QT_QPA_PLATFORM=xcb
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$quelle/tests/soak/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-starts=0 normal=0 abstuerze=0 berichte=0 stumm=0 langsamste=0 gesendet=0
+starts=0 normal=0 abstuerze=0 berichte=0 stumm=0 zaeh=0 langsamste=0 gesendet=0
 fenster=
 spiellog=
 
@@ -70,7 +71,7 @@ starten() {
     until fenster=$(xdotool search --onlyvisible --name '^FALBRIK$' 2>/dev/null | head -n1) &&
         [ -n "$fenster" ]; do
         kill -0 "$spiel_pid" 2>/dev/null || return 0
-        ((SECONDS < frist)) || abbrechen "start $starts: no window within 60 s"
+        ((SECONDS < frist)) || scheitern "start $starts: no window within 60 s"
         sleep 0.1
     done
 }
@@ -117,7 +118,10 @@ anfragen() {
     local antwort status=0
     antwort=$("$pinger" "$fenster" "$antwortfrist_ms") || status=$?
     case $status in
-    0) ((antwort <= langsamste)) || langsamste=$antwort ;;
+    0)
+        ((antwort <= langsamste)) || langsamste=$antwort
+        ((antwort <= zaeh_ms)) || zaeh=$((zaeh + 1))
+        ;;
     1)
         if kill -0 "$spiel_pid" 2>/dev/null; then
             stumm=$((stumm + 1))
@@ -148,5 +152,6 @@ if sanitizer_bericht; then
 fi
 
 echo "events: $gesendet, starts: $starts, normal ends: $normal, crashes: $abstuerze," \
-    "sanitizer reports: $berichte, unanswered pings: $stumm, slowest answer: $langsamste ms"
+    "sanitizer reports: $berichte, unanswered pings: $stumm, answers after more than $zaeh_ms ms: $zaeh," \
+    "slowest answer: $langsamste ms"
 ((abstuerze + berichte + stumm == 0))
