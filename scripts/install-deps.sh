@@ -21,6 +21,11 @@ falbrik_pakete_testen=(
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
   desktop-file-utils appstream
 )
+# To run every test beside a processor load (tests/unter-last.sh).
+falbrik_pakete_last=(
+  "${falbrik_pakete_testen[@]}"
+  stress-ng
+)
 # To build, check and package a release.
 falbrik_pakete_paket=(
   "${falbrik_pakete_spielen[@]}"
@@ -28,7 +33,7 @@ falbrik_pakete_paket=(
   desktop-file-utils appstream
 )
 
-# usage: falbrik_install_missing spielen|testen|paket
+# usage: falbrik_install_missing spielen|testen|last|paket
 falbrik_install_missing() {
   local -n pakete="falbrik_pakete_$1"
   local installed missing=() p
