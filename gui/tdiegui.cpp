@@ -126,7 +126,15 @@ void TdieGUI::erzeugeKomponenten() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(361, 511);
+    // Qt 6.4 on Wayland announces the fixed size without the title bar it draws itself, and mutter
+    // does not place a window whose size breaks its own limits: it shows it in the top-left
+    // corner and moves it at the first frame after a click. Fixed once placed, it stays put.
+    if (Anwendung::platformName() == QLatin1String("wayland")) {
+        resize(361, 511);
+        new NachErstemBild(this, [this] { setFixedSize(361, 511); });
+    } else {
+        setFixedSize(361, 511);
+    }
     move(253, 33);
     // Reading the icon loads Qt's image-format plugins, and the first frame does without it.
     new NachErstemBild(this, [this] { setWindowIcon(programmSymbol()); });
