@@ -16,7 +16,7 @@ falbrik_pakete_spielen=(
 falbrik_pakete_testen=(
   "${falbrik_pakete_spielen[@]}"
   libgtest-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps x11-utils imagemagick
   weston qt6-wayland
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
   desktop-file-utils appstream

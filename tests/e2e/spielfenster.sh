@@ -2,7 +2,7 @@
 # a scratch working directory that holds the brick and button pictures, starts a display server
 # and the game, and offers what every such script needs: waits for a screen, screenshots, checks
 # against the game's own pictures, keys and clicks. The screenshots and logs of a failing run
-# are kept for diagnosis in FAILURE_DIR.
+# are kept for diagnosis in FAILURE_DIR; with E2E_BEHALTEN=1, those of a run that passed too.
 #
 # E2E_PLATTFORM=wayland shows the window on weston with its kiosk shell, nested in Xvfb, through
 # Qt's Wayland platform and without any X connection; by default it is an X11 window on Xvfb.
@@ -10,7 +10,6 @@
 # With E2E_SKALA=2 the window is shown at scale 2, as on a dense screen (QT_SCALE_FACTOR on X11,
 # the output's scale on Wayland): every screen must then show the pictures' twins drawn at twice
 # the density, and not pixel-doubled ones.
-# With E2E_BEHALTEN=1 they are kept after a run that passed, too.
 # With E2E_INSTALLIERT=1 the program is an installed copy: it starts in an empty folder with an
 # empty home, reads the installed pictures, and must keep its table in the player's data folder.
 
@@ -131,6 +130,7 @@ starte_spiel() {
     if [ "$plattform" = wayland ]; then
         (cd "$spielordner" && exec env -u DISPLAY "$programm") >"$arbeit/spiel.log" 2>&1 &
         spiel_pid=$!
+        warte_auf "the program runs" spiel_beendet programm_laeuft
         ! tr '\0' '\n' <"/proc/$spiel_pid/environ" | grep -q '^DISPLAY=' ||
             scheitern "the program can reach the X server"
         # Kiosk shell centres the window on the output in logical pixels.
@@ -150,6 +150,11 @@ starte_spiel() {
             scheitern "window at $X,$Y size ${WIDTH}x$HEIGHT, expected $erwartet"
     fi
     ursprung=$((X + ${versatz%,*})),$((Y + ${versatz#*,}))
+}
+
+# Past the exec of the subshell and of env.
+programm_laeuft() {
+    [ "$(readlink "/proc/$spiel_pid/exe")" = "$programm" ]
 }
 
 spielfenster_sichtbar() {
@@ -209,17 +214,29 @@ geknipst() {
     "$@" >>"$arbeit/pruefer.log" 2>&1
 }
 
-# A positive sign that the screen waited for will not come: the program has ended, shows a
-# second window such as an error box, or a wrong screen.
+# A positive sign that the screen waited for will not come: the program has ended, shows an
+# error box (seen on X11 only), or a wrong screen.
 fehlerzeichen() {
+    local dialog
     if ! kill -0 "$spiel_pid" 2>/dev/null; then
         echo "the program has ended"
-    elif [ "$plattform" = x11 ] &&
-        [ "$(xdotool search --onlyvisible --pid "$spiel_pid" --name '^FALBRIK$' 2>/dev/null | wc -l)" -gt 1 ]; then
-        echo "the program shows a second window"
+    elif [ "$plattform" = x11 ] && dialog=$(dialog_des_spiels) && [ -n "$dialog" ]; then
+        echo "the program shows a dialog: $dialog"
     elif [ -n "$falscher_bildschirm" ] && "$falscher_bildschirm" >>"$arbeit/pruefer.log" 2>&1; then
         echo "the window shows a wrong screen ($falscher_bildschirm)"
     fi
+}
+
+# The title of a dialog window of the program, such as an error box; tooltips and menus are
+# windows of other types.
+dialog_des_spiels() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$spiel_pid" 2>/dev/null); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then
+            xdotool getwindowname "$id"
+            return
+        fi
+    done
 }
 
 # Places and sizes are given in the window's pixels at every scale.
