@@ -35,35 +35,47 @@ warte_bis "menu at start" menue_beim_start
 
 # --- a game ---------------------------------------------------------------------------------
 
-schritt "start a game"
+schritt "start a game, paused at once"
+# Gravity moves the piece a row a second, and a check of a screen may take seconds on a loaded
+# machine: the first piece is looked at only while the game is paused. Rows 0 to 5 show above
+# the pause panel.
 klick 175 166
-neuer_stein_oben() {
-    # The lower half of the well is empty, so it shows the game screen's own picture; so does
+taste Escape
+neues_spiel_pausiert() {
+    # Beneath the panel the well is empty, so it shows the game screen's own picture; so does
     # the help button.
-    [ -n "$(steine)" ] &&
-        zeigt "$bilder/imgBackground.jpg@0,0:10,250,250,250" "$bilder/imgHilfeButton.jpg@344,0" && fein
+    zeigt "$bilder/imgBackground.jpg@0,0:10,330,250,170" "$bilder/imgHilfeButton.jpg@344,0" \
+        "${pause_bilder[@]}" && fein
 }
-warte_bis --nicht menue_ohne_knoepfe "new piece in the upper well" neuer_stein_oben
+warte_bis --nicht menue_ohne_knoepfe "new game paused" neues_spiel_pausiert
 
-# Three steps down bring every kind of piece wholly into the well, with room to turn.
+# Runs the game only for the keys given.
+kurz_weiter() {
+    taste Escape "$@" Escape
+}
+
+# Two steps down bring every kind of piece wholly into the well, with room to turn.
 schritt "step the piece into the well"
-taste Down Down Down
-warte_bis "piece in the well" ganzer_stein
+kurz_weiter Down Down
+pausiert_mit_stein() {
+    zeigt "${pause_bilder[@]}" && ganzer_stein
+}
+warte_bis "piece in the well" pausiert_mit_stein
 start_typ=$typ start_form=$form start_links=$links
 echo "piece of type $typ, shape $form, leftmost column $links"
 
 schritt "move it two columns left"
-taste Left Left
+kurz_weiter Left Left
 verschoben() {
-    ganzer_stein && [ "$typ" = "$start_typ" ] && [ "$form" = "$start_form" ] &&
+    pausiert_mit_stein && [ "$typ" = "$start_typ" ] && [ "$form" = "$start_form" ] &&
         [ "$links" -eq $((start_links - 2)) ]
 }
 warte_bis "piece moved left" verschoben
 
 schritt "turn it"
-taste Up
+kurz_weiter Up
 gedreht() {
-    ganzer_stein && [ "$typ" = "$start_typ" ] || return 1
+    pausiert_mit_stein && [ "$typ" = "$start_typ" ] || return 1
     # The square piece looks the same in every state and stays where it is.
     if [ "$typ" = 3 ]; then
         [ "$form" = "$start_form" ] && [ "$links" -eq $((start_links - 2)) ]
@@ -74,6 +86,31 @@ gedreht() {
 warte_bis "piece turned" gedreht
 gedreht_form=$form gedreht_links=$links
 echo "turned: shape $form"
+
+schritt "resume and step down until the piece locks"
+punkte_vorher=$foto
+# One step per row to the floor and one more to lock; a gravity tick in between moves the next
+# piece a row down, which does no harm.
+mapfile -t schritte < <(yes Down | head -n $((19 - unten + 1)))
+taste Escape "${schritte[@]}"
+abgelegt() {
+    local boden
+    ganzer_stein_unten=$(steine | awk '$2 >= 16')
+    [ -n "$ganzer_stein_unten" ] || return 1
+    boden=$(awk '{ print $2 }' <<<"$ganzer_stein_unten" | sort -n | tail -n1)
+    [ "$boden" -eq 19 ] && [ "$(form <<<"$ganzer_stein_unten")" = "$gedreht_form" ] &&
+        [ "$(cut -d' ' -f1 <<<"$ganzer_stein_unten" | sort -n | head -n1)" -eq "$gedreht_links" ] ||
+        return 1
+    # The score counter went from 0 to 1.
+    ! wie_vorher "$punkte_vorher" 300,305,50,25
+}
+warte_bis "piece locked on the floor" abgelegt
+
+# From here on the next pieces fall and lock by themselves. A running game shows in the well:
+# it changes from one screenshot to the next.
+laeuft_seit() {
+    ! wie_vorher "$1" 10,0,250,500
+}
 
 # --- pause ----------------------------------------------------------------------------------
 
@@ -89,21 +126,18 @@ wie_vorher "$pausiert_foto" 0,0,361,511 || scheitern "the window changed while t
 
 schritt "resume with Escape"
 taste Escape
-weiter_ohne_pause() {
-    ! zeigt "${pause_bilder[@]}" && ganzer_stein
+ohne_pause() {
+    ! zeigt "${pause_bilder[@]}"
 }
-warte_bis "pause panel gone" weiter_ohne_pause
-vor_dem_fallen=$unten
-faellt_weiter() {
-    ganzer_stein && [ "$unten" -gt "$vor_dem_fallen" ]
-}
-warte_bis "piece falling again" faellt_weiter
+warte_bis "pause panel gone" ohne_pause
+weiter_foto=$foto
+warte_bis "game running again" laeuft_seit "$weiter_foto"
 
 # --- leaving the window ---------------------------------------------------------------------
 
 # Another X client's window takes the keyboard focus, as a window manager hands it over on a
-# click. Nothing pauses the game: the piece goes on falling, and no pause panel shows. Kiosk
-# shell would show another client's window over the whole output instead.
+# click. Nothing pauses the game: it runs on, and no pause panel shows. Kiosk shell would show
+# another client's window over the whole output instead.
 if [ "$plattform" = x11 ]; then
     schritt "another window takes the focus"
     xlogo -geometry 100x100+$((700 * skala))+$((50 * skala)) >"$arbeit/xlogo.log" 2>&1 &
@@ -116,12 +150,12 @@ if [ "$plattform" = x11 ]; then
         kill -0 "$anderes_pid" 2>/dev/null || echo "xlogo has ended"
     }
     warte_auf "xlogo's window" xlogo_beendet xlogo_sichtbar
-    xdotool windowfocus --sync "$fenster"
-    warte_bis "piece before the focus loss" ganzer_stein
-    vor_dem_fallen=$unten
     xdotool windowfocus --sync "$anderes"
+    neues_foto "focus-lost"
+    knipsen
+    ohne_fokus_foto=$foto
     weiter_ohne_fokus() {
-        faellt_weiter && ! zeigt "${pause_bilder[@]}"
+        laeuft_seit "$ohne_fokus_foto" && ohne_pause
     }
     warte_bis "running on without the focus" weiter_ohne_fokus
     xdotool windowfocus --sync "$fenster"
@@ -138,32 +172,12 @@ warte_bis "help" zeigt "$bilder/imgHilfe.jpg@0,0" "$bilder/imgZurueck.jpg@0,455:
 
 schritt "back into the game"
 klick 50 467
-vor_dem_fallen=$unten
-ohne_hilfe_weiter() {
-    ! zeigt "$bilder/imgHilfe.jpg@0,0" && zeigt "$bilder/imgHilfeButton.jpg@344,0" && faellt_weiter
+ohne_hilfe() {
+    ! zeigt "$bilder/imgHilfe.jpg@0,0" && zeigt "$bilder/imgHilfeButton.jpg@344,0"
 }
-warte_bis "piece falling after the help" ohne_hilfe_weiter
-
-# --- locking a piece ------------------------------------------------------------------------
-
-schritt "step down until the piece locks"
-punkte_vorher=$foto
-# One step per row to the floor and one more to lock; a gravity tick in between moves the next
-# piece a row down, which does no harm.
-mapfile -t schritte < <(yes Down | head -n $((19 - unten + 1)))
-taste "${schritte[@]}"
-abgelegt() {
-    local boden
-    ganzer_stein_unten=$(steine | awk '$2 >= 16')
-    [ -n "$ganzer_stein_unten" ] || return 1
-    boden=$(awk '{ print $2 }' <<<"$ganzer_stein_unten" | sort -n | tail -n1)
-    [ "$boden" -eq 19 ] && [ "$(form <<<"$ganzer_stein_unten")" = "$gedreht_form" ] &&
-        [ "$(cut -d' ' -f1 <<<"$ganzer_stein_unten" | sort -n | head -n1)" -eq "$gedreht_links" ] ||
-        return 1
-    # The score counter went from 0 to 1.
-    ! wie_vorher "$punkte_vorher" 300,305,50,25
-}
-warte_bis "piece locked on the floor" abgelegt
+warte_bis "help gone" ohne_hilfe
+zurueck_foto=$foto
+warte_bis "game running after the help" laeuft_seit "$zurueck_foto"
 
 # --- the end of the game --------------------------------------------------------------------
 
@@ -183,7 +197,8 @@ klick 272 300
 schritt "back in the main menu"
 warte_bis "menu after the game" zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@60,150" \
     "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
-grep -qaE $'^1;Tester;-?[0-9]+;\r$' "$datenordner/system/highscore.fa" ||
+# Pieces that locked by themselves after the first one scored as well.
+grep -qaE $'^[1-9][0-9]*;Tester;-?[0-9]+;\r$' "$datenordner/system/highscore.fa" ||
     scheitern "the highscore file does not hold the entry: $(cat -A "$datenordner/system/highscore.fa")"
 
 # --- the highscore list and the credits -----------------------------------------------------

@@ -81,14 +81,21 @@ richte_ein() {
 }
 
 aufraeumen() {
-    local pid
+    local pid behalten=0
+    if [ "$bestanden" -ne 1 ] || [ "${E2E_BEHALTEN:-0}" = 1 ]; then
+        behalten=1
+        # The whole screen as the run left it, with whatever else it shows, such as an error box.
+        [ -z "$xvfb_pid" ] ||
+            xwd -root -silent 2>/dev/null | convert xwd:- "png:$arbeit/fotos/bildschirm-am-ende.png" 2>/dev/null ||
+            true
+    fi
     for pid in "$spiel_pid" "$anderes_pid" "$weston_pid" "$xvfb_pid"; do
         if [ -n "$pid" ]; then
             kill "$pid" 2>/dev/null || true
         fi
     done
     wait 2>/dev/null || true
-    if [ "$bestanden" -ne 1 ] || [ "${E2E_BEHALTEN:-0}" = 1 ]; then
+    if [ "$behalten" -eq 1 ]; then
         mkdir -p "$ablage"
         cp -r "$arbeit/fotos" "$arbeit"/*.log "$ablage/" 2>/dev/null || true
         echo "screenshots and logs of this run: $ablage" >&2
@@ -189,8 +196,11 @@ neues_foto() {
     foto=$(printf '%s/fotos/%02d-%s.png' "$arbeit" "$fotonummer" "$1")
 }
 
+# The window's client area only: a small picture is quicker to write and to check, which keeps
+# the waits short on a loaded machine. The checks read it with the origin 0,0.
 knipsen() {
-    xwd -root -silent | convert xwd:- "png:$foto"
+    xwd -root -silent |
+        convert xwd:- -crop $((361 * skala))x$((511 * skala))+${ursprung%,*}+${ursprung#*,} +repage "png:$foto"
 }
 
 # Takes screenshots until CHECK (a command run with $foto set) passes on one. With --nicht, a
@@ -246,21 +256,21 @@ pruefen() {
 
 # At scale 2, not one screen may be scaled up from the window's own pixels.
 fein() {
-    [ "$skala" -eq 1 ] || pruefen fein "$foto" "$ursprung" 0,0,361,511
+    [ "$skala" -eq 1 ] || pruefen fein "$foto" 0,0 0,0,361,511
 }
 
 zeigt() {
-    pruefen zeigt "$foto" "$ursprung" "$@"
+    pruefen zeigt "$foto" 0,0 "$@"
 }
 
 # Whether the window's rectangle BX,BY,B,H looks the same in an earlier screenshot and this one.
 wie_vorher() {
-    pruefen gleich "$1" "$foto" "$ursprung" "$2"
+    pruefen gleich "$1" "$foto" 0,0 "$2"
 }
 
 # The board of the last screenshot, one "x y type" line per square that shows a brick.
 steine() {
-    (cd "$datenordner" && pruefen feld "$foto" "$ursprung") |
+    (cd "$datenordner" && pruefen feld "$foto" 0,0) |
         awk '{ for (x = 1; x <= 10; x++) { c = substr($0, x, 1); if (c != ".") print x - 1, NR - 1, c } }'
 }
 
