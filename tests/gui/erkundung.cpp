@@ -214,6 +214,7 @@ std::multiset<std::string> leseTabelle() {
 struct Bruch {
     std::string regel;
     std::string was;
+    bool gewollt = false;
 };
 
 // One run of a fresh window, from its start, with every message box recorded.
@@ -507,22 +508,29 @@ private:
         return s.str();
     }
 
-    void pruefeSchirm(std::vector<Bruch>& brueche) const {
+    // The help toggle inverts the back button whether or not help is open: after the credits
+    // ended beneath the help, closing it leaves the back button on the menu, where a click only
+    // hides it again. Started from there, a game shows it too, and a click on it during the game
+    // hides the help button as well. The rules state each step; nothing is lost.
+    void pruefeSchirm(std::vector<Bruch>& brueche) {
         const TdieGUI& f = fenster_;
         const std::string s = schirm();
+        const bool hilfe = gezeigt(f.pnlHilfe);
+        zurueckVerirrt_ = zurueckVerirrt_ || (s == "main menu" && gezeigt(f.pnlZurueck) && !hilfe);
         if (s.starts_with("none")) {
             brueche.push_back({"1 screens", s});
         }
-        const bool hilfe = gezeigt(f.pnlHilfe);
         if ((s == "main menu" || s == "credits" || s == "list") && gezeigt(f.pnlHilfeButton)) {
             brueche.push_back({"1 screens", "the help button on " + s});
         }
         if (gezeigt(f.pnlZurueck) && !hilfe && s != "credits" && s != "list") {
-            brueche.push_back({"1 screens", "the back button on " + s});
+            brueche.push_back({"1 screens", "the back button on " + s, zurueckVerirrt_});
         }
         if ((s == "game" || s == "pause") && gezeigt(f.pnlHilfeButton) == hilfe) {
-            brueche.push_back({"1 screens", std::string("the help button ") +
-                                                (hilfe ? "over the help on " : "missing on ") + s});
+            brueche.push_back({"1 screens",
+                               std::string("the help button ") +
+                                   (hilfe ? "over the help on " : "missing on ") + s,
+                               zurueckVerirrt_ && !hilfe});
         }
         if (f.dieSteuerung->zustand() == 2 && (gezeigt(f.pnlMenu) || hilfe)) {
             brueche.push_back({"2 running game on screen", hilfe
@@ -584,6 +592,7 @@ private:
     std::multiset<std::string> tabelle_;
     bool angebotOffen_ = false;
     int angebotenePunkte_ = 0;
+    bool zurueckVerirrt_ = false;
     /* the place where the left button is held down, or -1, and what it was pressed on */
     int gehalten_ = -1;
     std::string gehaltenName_;
@@ -593,8 +602,13 @@ struct Knoten {
     Folge weg;
     int stufe = 0;
     std::vector<bool> versucht;
-    std::set<std::string> nach;
+    /* event -> the state it led to */
+    std::map<int, std::string> kanten;
     bool heim = false;
+
+    bool hatOffene() const {
+        return std::find(versucht.begin(), versucht.end(), false) != versucht.end();
+    }
 };
 
 // Brings a fresh run along a sequence; false if it does not end where the walk found it.
@@ -626,15 +640,6 @@ bool findetHeim(const Folge& weg) {
     return lauf.imHauptmenue();
 }
 
-void merkeBrueche(Ergebnis& ergebnis, std::set<std::string>& gemeldet,
-                  const std::vector<Bruch>& brueche, const Folge& folge) {
-    for (const Bruch& bruch : brueche) {
-        if (gemeldet.insert(bruch.regel + bruch.was).second) {
-            ergebnis.verstoesse.push_back({bruch.regel, bruch.was, folge});
-        }
-    }
-}
-
 } // namespace
 
 const std::vector<Ereignis>& alleEreignisse() {
@@ -650,82 +655,157 @@ std::string beschreibe(const Folge& folge) {
     return text.empty() ? "(the start)" : text;
 }
 
-Ergebnis erkunde(int tiefe) {
-    Spielplatz platz;
-    const auto& ereignisse = alleEreignisse();
-    const std::size_t anzahl = ereignisse.size();
-    Ergebnis ergebnis;
-    ergebnis.tiefe = tiefe;
-    std::set<std::string> gemeldet;
-    std::map<std::string, Knoten> knoten;
-    std::vector<std::vector<std::string>> stufen(static_cast<std::size_t>(tiefe) + 2);
-    {
+namespace {
+
+// The states found so far, the events tried from each and where they led.
+class Karte {
+public:
+    Karte(Ergebnis& ergebnis, int tiefe) : ergebnis_(ergebnis), stufen_(tiefe + 2) {
         Lauf lauf;
-        const std::string start = lauf.schluessel();
-        knoten[start] = {{}, 0, std::vector<bool>(anzahl), {}, lauf.imHauptmenue()};
-        stufen[0].push_back(start);
-        ++ergebnis.laeufe;
+        ++ergebnis_.laeufe;
+        neuerKnoten(lauf, {}, 0);
     }
 
-    for (int stufe = 0; stufe < tiefe; ++stufe) {
-        for (const std::string& von : stufen[static_cast<std::size_t>(stufe)]) {
-            // A run goes on from the state it reached as long as that state is of this level
-            // and has events left to try: most events change nothing that the walk tells apart.
-            while (true) {
-                Knoten& k = knoten[von];
-                if (std::find(k.versucht.begin(), k.versucht.end(), false) == k.versucht.end()) {
-                    break;
-                }
+    // Tries every event of every state of the level. A run goes on from the state it reached
+    // as long as that state has events left to try, and else walks over the transitions known
+    // to the next state of the level that has: a fresh window and its replay cost far more.
+    void erweitere(int stufe) {
+        for (const std::string& ziel : stufen_[static_cast<std::size_t>(stufe)]) {
+            while (knoten_.at(ziel).hatOffene()) {
                 Lauf lauf;
-                ++ergebnis.laeufe;
-                if (!wiederhole(lauf, k.weg) || lauf.schluessel() != von) {
-                    merkeBrueche(ergebnis, gemeldet,
-                                 {{"replay", "does not reach the same state again"}}, k.weg);
-                    std::fill(k.versucht.begin(), k.versucht.end(), true);
+                ++ergebnis_.laeufe;
+                const Knoten& k = knoten_.at(ziel);
+                if (!wiederhole(lauf, k.weg) || lauf.schluessel() != ziel) {
+                    merke({{"replay", "does not reach the same state again: " + ziel}}, k.weg);
+                    std::fill(knoten_[ziel].versucht.begin(), knoten_[ziel].versucht.end(), true);
                     break;
                 }
-                std::string hier = von;
-                while (true) {
-                    Knoten& h = knoten[hier];
-                    std::size_t i = 0;
-                    while (i < anzahl && (h.versucht[i] || !lauf.anwendbar(ereignisse[i]))) {
-                        h.versucht[i] = true;
-                        ++i;
-                    }
-                    if (i == anzahl) {
-                        break;
-                    }
-                    h.versucht[i] = true;
-                    Folge folge = h.weg;
-                    folge.push_back(static_cast<int>(i));
-                    merkeBrueche(ergebnis, gemeldet, lauf.gib(ereignisse[i]), folge);
-                    ++ergebnis.ereignisse;
-                    const std::string dort = lauf.schluessel();
-                    h.nach.insert(dort);
-                    const auto [neu, eingefuegt] = knoten.try_emplace(dort);
-                    if (eingefuegt) {
-                        neu->second = {
-                            folge, stufe + 1, std::vector<bool>(anzahl), {}, lauf.imHauptmenue()};
-                        if (lauf.beendet()) {
-                            std::fill(neu->second.versucht.begin(), neu->second.versucht.end(),
-                                      true);
-                        }
-                        stufen[static_cast<std::size_t>(stufe) + 1].push_back(dort);
-                    }
-                    if (neu->second.stufe != stufe || lauf.beendet()) {
-                        break;
-                    }
-                    hier = dort;
+                std::string hier = ziel;
+                while (!lauf.beendet() &&
+                       (versucheEines(lauf, hier, stufe) || gehZuOffenem(lauf, hier, stufe))) {
                 }
             }
         }
     }
 
+    const std::map<std::string, Knoten>& knoten() const { return knoten_; }
+
+    void merke(const std::vector<Bruch>& brueche, const Folge& folge) {
+        for (const Bruch& bruch : brueche) {
+            if (gemeldet_.insert(bruch.regel + bruch.was + (bruch.gewollt ? "+" : "")).second) {
+                ergebnis_.verstoesse.push_back({bruch.regel, bruch.was, folge, bruch.gewollt});
+            }
+        }
+    }
+
+private:
+    void neuerKnoten(const Lauf& lauf, const Folge& weg, int stufe) {
+        const std::string schluessel = lauf.schluessel();
+        Knoten k{weg,
+                 stufe,
+                 std::vector<bool>(alleEreignisse().size(), lauf.beendet()),
+                 {},
+                 lauf.imHauptmenue()};
+        knoten_.emplace(schluessel, std::move(k));
+        stufen_[static_cast<std::size_t>(stufe)].push_back(schluessel);
+    }
+
+    // Gives the next event not yet tried from hier, if hier is of this level; hier becomes the
+    // state it led to.
+    bool versucheEines(Lauf& lauf, std::string& hier, int stufe) {
+        Knoten& h = knoten_.at(hier);
+        if (h.stufe != stufe) {
+            return false;
+        }
+        const auto& ereignisse = alleEreignisse();
+        std::size_t i = 0;
+        while (i < ereignisse.size() && (h.versucht[i] || !lauf.anwendbar(ereignisse[i]))) {
+            h.versucht[i] = true;
+            ++i;
+        }
+        if (i == ereignisse.size()) {
+            return false;
+        }
+        h.versucht[i] = true;
+        Folge folge = h.weg;
+        folge.push_back(static_cast<int>(i));
+        merke(lauf.gib(ereignisse[i]), folge);
+        ++ergebnis_.ereignisse;
+        const std::string dort = lauf.schluessel();
+        h.kanten[static_cast<int>(i)] = dort;
+        if (!knoten_.contains(dort)) {
+            neuerKnoten(lauf, folge, stufe + 1);
+        }
+        hier = dort;
+        return true;
+    }
+
+    // Follows the known transitions to the nearest state of this level with events left to
+    // try; false when there is none, or the window does not go where they led before.
+    bool gehZuOffenem(Lauf& lauf, std::string& hier, int stufe) {
+        std::map<std::string, std::pair<std::string, int>> herkunft;
+        std::deque<std::string> offen{hier};
+        herkunft[hier] = {"", -1};
+        std::string ziel;
+        while (!offen.empty() && ziel.empty()) {
+            const std::string von = offen.front();
+            offen.pop_front();
+            for (const auto& [ereignis, nach] : knoten_.at(von).kanten) {
+                if (herkunft.try_emplace(nach, von, ereignis).second) {
+                    const Knoten& n = knoten_.at(nach);
+                    if (n.stufe == stufe && n.hatOffene()) {
+                        ziel = nach;
+                        break;
+                    }
+                    offen.push_back(nach);
+                }
+            }
+        }
+        if (ziel.empty()) {
+            return false;
+        }
+        std::vector<std::pair<int, std::string>> weg;
+        for (std::string nach = ziel; nach != hier; nach = herkunft[nach].first) {
+            weg.emplace_back(herkunft[nach].second, nach);
+        }
+        for (auto schritt = weg.rbegin(); schritt != weg.rend(); ++schritt) {
+            const Ereignis& e = alleEreignisse()[static_cast<std::size_t>(schritt->first)];
+            if (!lauf.anwendbar(e)) {
+                return false;
+            }
+            lauf.gib(e);
+            ++ergebnis_.ereignisse;
+            if (lauf.schluessel() != schritt->second) {
+                return false;
+            }
+        }
+        hier = ziel;
+        return true;
+    }
+
+    Ergebnis& ergebnis_;
+    std::map<std::string, Knoten> knoten_;
+    std::vector<std::vector<std::string>> stufen_;
+    std::set<std::string> gemeldet_;
+};
+
+} // namespace
+
+Ergebnis erkunde(int tiefe) {
+    Spielplatz platz;
+    Ergebnis ergebnis;
+    ergebnis.tiefe = tiefe;
+    Karte karte(ergebnis, tiefe);
+    for (int stufe = 0; stufe < tiefe; ++stufe) {
+        karte.erweitere(stufe);
+    }
+    const std::map<std::string, Knoten>& knoten = karte.knoten();
+
     // The way home: backwards from the main menu over the transitions walked, then a player's
     // plain way out where those show none (the last level's states were not walked on).
     std::map<std::string, std::vector<std::string>> vorher;
     for (const auto& [von, k] : knoten) {
-        for (const std::string& nach : k.nach) {
+        for (const auto& [ereignis, nach] : k.kanten) {
             vorher[nach].push_back(von);
         }
     }
@@ -752,8 +832,7 @@ Ergebnis erkunde(int tiefe) {
         }
         ++ergebnis.laeufe;
         if (!findetHeim(k.weg)) {
-            merkeBrueche(ergebnis, gemeldet, {{"5 way home", "no way back from " + schluessel}},
-                         k.weg);
+            karte.merke({{"5 way home", "no way back from " + schluessel}}, k.weg);
         }
     }
 

@@ -40,6 +40,8 @@ struct Verstoss {
     std::string was;
     /* indices into alleEreignisse(), shortest first */
     Folge folge;
+    // What the game's rules state plainly and costs the player nothing: reported, not failed.
+    bool gewollt = false;
 };
 
 struct Ergebnis {

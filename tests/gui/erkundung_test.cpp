@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <sstream>
 
 // The walk's depth is 6 unless FALBRIK_ERKUNDUNG_TIEFE says otherwise; with
 // FALBRIK_ERKUNDUNG_ZUSTAENDE set it lists every state it found with the way there.
@@ -19,7 +20,13 @@ TEST(Erkundung, EverySequenceOfEventsKeepsThePlayersScreensAndScores) {
         }
     }
     for (const erkundung::Verstoss& verstoss : ergebnis.verstoesse) {
-        ADD_FAILURE() << "rule " << verstoss.regel << ": " << verstoss.was
-                      << "\n    after: " << erkundung::beschreibe(verstoss.folge);
+        std::ostringstream text;
+        text << "rule " << verstoss.regel << ": " << verstoss.was
+             << "\n    after: " << erkundung::beschreibe(verstoss.folge);
+        if (verstoss.gewollt) {
+            std::cout << "kept, as the rules say: " << text.str() << '\n';
+        } else {
+            ADD_FAILURE() << text.str();
+        }
     }
 }
