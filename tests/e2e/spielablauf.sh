@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays one game of the built program in a real window, as a player would, and visits every
-# screen: the menu, a game with moves, a turn, the pause, the help and a lock, the end of the
-# game with a name entered, the highscore list, the credits, and Beenden. Every screen is checked
+# screen: the menu, a game with moves, a turn and a lock, the pause, another window with the
+# focus (X11), the help, the end of the game with a name entered, the highscore list, the
+# credits, and Beenden. Every screen is checked
 # on screenshots against the game's own pictures; see spielfenster.sh for the platforms, the
 # scales and the installed copy.
 #
