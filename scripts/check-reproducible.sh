@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package a second time, from a copy of the source in another folder, later and
-# in another time zone than the first build, and fails unless both packages have the same bytes.
-# package-deb.sh --check calls it with the package of its own build.
+# Builds the Debian package a second time, from a copy of the source in another folder, later, in
+# another time zone and under another umask than the first build, and fails unless both packages
+# have the same bytes. package-deb.sh --check calls it with the package of its own build.
 #
 # usage: check-reproducible.sh PACKAGE
 set -euo pipefail
@@ -17,7 +17,7 @@ git ls-files -z --cached --others --exclude-standard |
   tar --null --files-from=- --ignore-failed-read -cf - | tar -xmf - -C "$kopie"
 
 echo "Building the package a second time in $kopie (log: $ablage/bau.log) ..."
-if ! TZ=JST-9 "$kopie/scripts/package-deb.sh" >"$ablage/bau.log" 2>&1; then
+if ! (umask 002 && TZ=JST-9 "$kopie/scripts/package-deb.sh") >"$ablage/bau.log" 2>&1; then
   tail -n 30 "$ablage/bau.log" >&2
   echo "FAILED: the second build failed; its log is $ablage/bau.log" >&2
   exit 1

@@ -21,7 +21,7 @@ falbrik_install_missing paket
 # archive member, rcc to the pictures it embeds. A date the caller sets, as dpkg-buildpackage
 # does, is kept.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l packaging/changelog -STimestamp)}
-# The staged folders take their modes from the umask.
+# CPack gives the members of the .deb archive modes from the umask.
 umask 022
 
 bau=build-deb
