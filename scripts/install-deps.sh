@@ -18,7 +18,7 @@ falbrik_pakete_testen=(
   libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
 )
 # To build, check and package a release.
 falbrik_pakete_paket=(
