@@ -100,6 +100,7 @@ TEST(Dichte, APictureShowsItsTwinOrFallsBackToItselfSilently) {
         {"twin of twice the size", passend, true},
         {"no twin", {}, false},
         {"twin of the same size", kodiereJpeg(streifen({20, 10})), false},
+        {"twin of twice the width only", kodiereJpeg(streifen({40, 10})), false},
         {"twin that is no JPEG", "kein Bild", false},
     };
     for (const Fall& fall : faelle) {
