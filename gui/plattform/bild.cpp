@@ -112,18 +112,29 @@ void Bild::mousePressEvent(QMouseEvent* ereignis) {
     emit gedrueckt(ereignis->button());
 }
 
-// Qt keeps the mouse grabbed for every button until its release. Only the left button
-// captures the mouse for a picture, so the release of another button counts only over it.
+// Qt hands a release to the picture that got the press, even after a key has hidden or covered
+// it meanwhile; only a release on the picture as the player sees it counts.
 void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
-    const bool darueber = rect().contains(ereignis->position().toPoint());
+    const bool darauf = liegtObenBei(ereignis->position().toPoint());
     if (ereignis->button() == Qt::LeftButton) {
-        const bool klick = linksGedrueckt_ && darueber;
+        const bool klick = linksGedrueckt_ && darauf;
         linksGedrueckt_ = false;
         if (klick) {
             emit geklickt();
         }
-    } else if (!darueber) {
+    } else if (!darauf) {
         return;
     }
     emit losgelassen(ereignis->button());
+    if (darauf) {
+        emit ausgeloest(ereignis->button());
+    }
+}
+
+bool Bild::liegtObenBei(QPoint position) const {
+    if (!isVisible() || !rect().contains(position)) {
+        return false;
+    }
+    const QWidget* fenster = window();
+    return fenster->childAt(mapTo(fenster, position)) == this;
 }

@@ -44,7 +44,12 @@ public:
 
 signals:
     void gedrueckt(Qt::MouseButton taste);
+    // Every release the picture gets: the left button's wherever it happens, since the press
+    // captured the mouse; another button's only over the picture.
     void losgelassen(Qt::MouseButton taste);
+    // After losgelassen, when the release happened on the picture: over it, on top there, and
+    // while it is shown.
+    void ausgeloest(Qt::MouseButton taste);
     // Left button pressed and released on the picture.
     void geklickt();
 
@@ -59,6 +64,7 @@ private:
     const QImage& bildFuer(qreal pixelVerhaeltnis) const;
     void passeDeckungAn();
     void meldeDekoderFehler(const QString& meldung);
+    bool liegtObenBei(QPoint position) const;
 
     mutable QImage bild_;
     /* the JPEG given by setzeJpeg, open until bild_ holds it */

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -80,23 +81,56 @@ TEST(Bild, ShowsItsPictureAtNaturalSizeFromTheTopLeftAndNothingWithoutOne) {
     EXPECT_EQ(aufbau.pixel(15, 15), grund);
 }
 
-TEST(Bild, ReportsPressReleaseAndClickLikeThePlatformsPictures) {
+// A release acts only on the picture as the player sees it: over it, on top there, and shown.
+TEST(Bild, ReportsPressReleaseClickAndActionOnlyForAReleaseOnThePicture) {
+    using Zwischendurch = std::function<void(Aufbau&)>;
+    const Zwischendurch nichts = [](Aufbau&) {};
+    const Zwischendurch verstecken = [](Aufbau& a) { a.bild->hide(); };
+    const Zwischendurch verdecken = [](Aufbau& a) {
+        auto* decke = new QWidget(&a.eltern);
+        decke->setGeometry(0, 0, 100, 100);
+        decke->show();
+    };
     struct Fall {
         const char* name;
         Qt::MouseButton taste;
         QPoint loslassen;
+        Zwischendurch zwischendurch;
         std::vector<std::string> erwartet;
     };
     const QPoint innen(5, 5);
     const QPoint aussen(60, 5);
     const std::vector<Fall> faelle = {
-        {"left on the picture", Qt::LeftButton, innen, {"down left", "click", "up left"}},
-        {"left dragged off: captured, no click", Qt::LeftButton, aussen, {"down left", "up left"}},
-        {"right on the picture", Qt::RightButton, innen, {"down right", "up right"}},
-        {"right dragged off: not captured", Qt::RightButton, aussen, {"down right"}},
+        {"left on the picture",
+         Qt::LeftButton,
+         innen,
+         nichts,
+         {"down left", "click", "up left", "act left"}},
+        {"left dragged off: captured, no click",
+         Qt::LeftButton,
+         aussen,
+         nichts,
+         {"down left", "up left"}},
+        {"right on the picture",
+         Qt::RightButton,
+         innen,
+         nichts,
+         {"down right", "up right", "act right"}},
+        {"right dragged off: not captured", Qt::RightButton, aussen, nichts, {"down right"}},
+        {"left, hidden before the release",
+         Qt::LeftButton,
+         innen,
+         verstecken,
+         {"down left", "up left"}},
+        {"left, covered before the release",
+         Qt::LeftButton,
+         innen,
+         verdecken,
+         {"down left", "up left"}},
     };
     for (const Fall& fall : faelle) {
         Aufbau aufbau;
+        aufbau.eltern.show();
         std::vector<std::string> ereignisse;
         const auto name = [](Qt::MouseButton taste) {
             return taste == Qt::LeftButton ? "left" : "right";
@@ -107,9 +141,13 @@ TEST(Bild, ReportsPressReleaseAndClickLikeThePlatformsPictures) {
         QObject::connect(aufbau.bild, &Bild::losgelassen, [&](Qt::MouseButton taste) {
             ereignisse.push_back(std::string("up ") + name(taste));
         });
+        QObject::connect(aufbau.bild, &Bild::ausgeloest, [&](Qt::MouseButton taste) {
+            ereignisse.push_back(std::string("act ") + name(taste));
+        });
         QObject::connect(aufbau.bild, &Bild::geklickt, [&] { ereignisse.push_back("click"); });
 
         QTest::mousePress(aufbau.bild, fall.taste, {}, innen);
+        fall.zwischendurch(aufbau);
         QTest::mouseRelease(aufbau.bild, fall.taste, {}, fall.loslassen);
         EXPECT_EQ(ereignisse, fall.erwartet) << fall.name;
     }
