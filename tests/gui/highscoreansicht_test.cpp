@@ -196,9 +196,11 @@ TEST(Highscoreliste, OpeningTheListKeepsThePlayersCopiesBesideTheTable) {
     runde.klicke(runde.fenster.imgHighscores);
 
     ASSERT_TRUE(runde.bildschirm().liste);
-    EXPECT_EQ(QDir("system").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                       QDir::Name),
-              QStringList({"gfx", "highscore.fa"}) + kopien);
+    EXPECT_EQ(QDir("system")
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)
+                  .join(' ')
+                  .toStdString(),
+              "gfx highscore.fa " + kopien.join(' ').toStdString());
     for (const QString& kopie : kopien) {
         QFile datei("system/" + kopie);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
