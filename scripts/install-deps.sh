@@ -19,7 +19,7 @@ falbrik_pakete_testen=(
   xvfb xauth xdotool x11-apps x11-utils imagemagick
   weston qt6-wayland
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
 )
 # To run every test beside a processor load (tests/unter-last.sh).
 falbrik_pakete_last=(

@@ -31,6 +31,9 @@ public:
     // the header is read here: throws std::runtime_error with the decoder's message when the
     // data is no JPEG.
     void setzeJpeg(const QByteArray& jpeg, Zwilling zwilling = {});
+    /* Dekodierung::Ort::nirgends for a picture given by setzeBild */
+    Dekodierung::Ort dekodierort() const { return jpeg_.ort(); }
+    const Zwilling& zwilling() const { return zwilling_; }
 
     // Decodes what each of the controls would paint first at pixelVerhaeltnis, one after
     // another on a worker thread, so that their first paint finds it done while the window is

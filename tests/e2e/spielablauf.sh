@@ -2,15 +2,23 @@
 # Plays one game of the built program in a real window, as a player would, and visits every
 # screen: the menu, a game with moves, a turn and a lock, the pause, another window with the
 # focus (X11), the help, the end of the game with a name entered, the highscore list, the
-# credits, and Beenden. Every screen is checked
-# on screenshots against the game's own pictures; see spielfenster.sh for the platforms, the
-# scales and the installed copy.
+# credits, and Beenden. Every screen is checked on screenshots against the game's own pictures;
+# see spielfenster.sh for the platforms, the scales and the installed copy.
 #
 # usage: spielablauf.sh PROGRAM PICTURE_CHECKER SOURCE_DIR FAILURE_DIR
 set -euo pipefail
 
 source "$(dirname "$0")/spielfenster.sh"
 richte_ein "$@"
+# Copies of the table a player keeps beside it, an hour old: the saves must leave them be.
+kopien=()
+if [ "${E2E_INSTALLIERT:-0}" != 1 ]; then
+    kopien=(highscore.fa.backup highscore.fa.kopie1 highscore.fa.alt123)
+    for kopie in "${kopien[@]}"; do
+        echo "Kopie $kopie" >"$spielordner/system/$kopie"
+        touch -d '1 hour ago' "$spielordner/system/$kopie"
+    done
+fi
 starte_spiel
 
 menue_bilder=("$bilder/imgLogo.jpg@0,0" "$bilder/imgMenu.jpg@0,105" "$bilder/imgEntwickler.jpg@0,484")
@@ -201,6 +209,14 @@ warte_bis "menu after the game" zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_star
 # Pieces that locked by themselves after the first one scored as well.
 grep -qaE $'^[1-9][0-9]*;Tester;-?[0-9]+;\r$' "$datenordner/system/highscore.fa" ||
     scheitern "the highscore file does not hold the entry: $(cat -A "$datenordner/system/highscore.fa")"
+for kopie in "${kopien[@]}"; do
+    [ "$(cat "$datenordner/system/$kopie" 2>/dev/null)" = "Kopie $kopie" ] ||
+        scheitern "the player's copy system/$kopie was removed or changed"
+done
+for kopie in "${kopien[@]}"; do
+    [ "$(cat "$datenordner/system/$kopie" 2>/dev/null)" = "Kopie $kopie" ] ||
+        scheitern "the player's copy system/$kopie was removed or changed"
+done
 
 # --- the highscore list and the credits -----------------------------------------------------
 

@@ -21,6 +21,7 @@ xvfb_pid=
 weston_pid=
 spiel_pid=
 anderes_pid=
+spiel_umgebung=()
 bestanden=0
 
 scheitern() {
@@ -130,21 +131,22 @@ weston_beendet() {
     kill -0 "$weston_pid" 2>/dev/null || echo "weston has ended"
 }
 
-# Starts the program in its working folder and finds its window: sets fenster, the X window that
-# takes the input, versatz, the window's client origin inside it, and ursprung, that origin on
-# the screen, all in screen pixels.
+# Starts the program in its working folder, with the VARIABLE=VALUE words of spiel_umgebung in
+# its environment, and finds its window: sets fenster, the X window that takes the input,
+# versatz, the window's client origin inside it, and ursprung, that origin on the screen, all in
+# screen pixels. A program started again keeps writing to the same log.
 starte_spiel() {
+    local umgebung=("${spiel_umgebung[@]}")
+    [ "$plattform" = x11 ] || umgebung=(-u DISPLAY "${umgebung[@]}")
+    (cd "$spielordner" && exec env "${umgebung[@]}" "$programm") >>"$arbeit/spiel.log" 2>&1 &
+    spiel_pid=$!
     if [ "$plattform" = wayland ]; then
-        (cd "$spielordner" && exec env -u DISPLAY "$programm") >"$arbeit/spiel.log" 2>&1 &
-        spiel_pid=$!
         warte_auf "the program runs" spiel_beendet programm_laeuft
         ! tr '\0' '\n' <"/proc/$spiel_pid/environ" | grep -q '^DISPLAY=' ||
             scheitern "the program can reach the X server"
         # Kiosk shell centres the window on the output in logical pixels.
         versatz=$(((1024 - 361) / 2 * skala)),$(((768 - 511) / 2 * skala))
     else
-        (cd "$spielordner" && exec "$programm") >"$arbeit/spiel.log" 2>&1 &
-        spiel_pid=$!
         warte_auf "the program's window" spiel_beendet spielfenster_sichtbar
         versatz=0,0
     fi

@@ -1,4 +1,5 @@
 #include "bild.h"
+#include "dekodierorte.h"
 #include "jpegbild.h"
 #include "jpegkodierer.h"
 #include "meldungsrekorder.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +42,13 @@ struct Aufbau {
     }
     QColor pixel(int x, int y) { return eltern.grab().toImage().pixelColor(x, y); }
 };
+
+// Paints the widget as a screen of that device pixel ratio would.
+void maleBei(QWidget& widget, qreal verhaeltnis) {
+    QImage bild(widget.size() * verhaeltnis, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
+    widget.render(&bild);
+}
 
 // A JPEG whose header reads well but whose first Huffman table claims three codes of one bit,
 // which only the decoding of the pixels rejects.
@@ -281,4 +290,41 @@ TEST(Bild, AtRatioTwoTheTwinIsReadAhead) {
               JpegBild::ausBytes(zwillingsJpeg).pixelColor(20, 20));
     EXPECT_TRUE(keiner.bild().isNull());
     EXPECT_EQ(ohneZwilling.bild->bild(), JpegBild::ausBytes(rotJpeg));
+}
+
+// The worker gets what the first paint at its ratio needs and nothing else: at 1 the picture and
+// never its twin, at 2 the twin and the picture only where there is no twin. A twin that turns
+// out missing on the worker leaves its picture to the first paint.
+TEST(Bild, DecodingAheadTakesWhatTheFirstPaintAtItsRatioNeeds) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile datei(ordner.filePath("bild@2x.jpg"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(kodiereJpeg(flaeche({40, 40}, Qt::blue)));
+    datei.close();
+    const QString mitZwilling = ordner.filePath("bild.jpg");
+
+    struct Fall {
+        const char* name;
+        qreal verhaeltnis;
+        std::optional<QString> zwilling; // the picture's file beside which it is; none: no twin
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"ratio 1", 1, mitZwilling, "ahead, twin nowhere"},
+        {"ratio 1 without a twin", 1, std::nullopt, "ahead, twin nowhere"},
+        {"ratio 2", 2, mitZwilling, "nowhere, twin ahead"},
+        {"ratio 2 without a twin", 2, std::nullopt, "ahead, twin nowhere"},
+        {"ratio 2, the twin's file missing", 2, ordner.filePath("fehlt.jpg"),
+         "at first use, twin ahead"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Aufbau aufbau;
+        aufbau.bild->setzeJpeg(kodiereJpeg(flaeche({20, 20}, rot)),
+                               fall.zwilling ? Zwilling::neben(*fall.zwilling) : Zwilling());
+        Bild::dekodiereVoraus({aufbau.bild}, fall.verhaeltnis).wait();
+        maleBei(aufbau.eltern, fall.verhaeltnis);
+        EXPECT_EQ(dekodierorte(*aufbau.bild), fall.erwartet);
+    }
 }

@@ -511,7 +511,8 @@ private:
     // The help toggle inverts the back button whether or not help is open: after the credits
     // ended beneath the help, closing it leaves the back button on the menu, where a click only
     // hides it again. Started from there, a game shows it too, and a click on it during the game
-    // hides the help button as well. The rules state each step; nothing is lost.
+    // inverts the help button as well, so that the help toggle then shows it over the help and
+    // hides it beneath, until the game ends. The rules state each step; nothing is lost.
     void pruefeSchirm(std::vector<Bruch>& brueche) {
         const TdieGUI& f = fenster_;
         const std::string s = schirm();
@@ -530,7 +531,7 @@ private:
             brueche.push_back({"1 screens",
                                std::string("the help button ") +
                                    (hilfe ? "over the help on " : "missing on ") + s,
-                               zurueckVerirrt_ && !hilfe});
+                               zurueckVerirrt_});
         }
         if (f.dieSteuerung->zustand() == 2 && (gezeigt(f.pnlMenu) || hilfe)) {
             brueche.push_back({"2 running game on screen", hilfe

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Plays, in a real X window, the sequences of events that once cost a player a score or left a
+# game running unseen. The game's clock is fixed (E2E_FESTEUHR names the library that fixes
+# it), so its random source deals the same pieces on every run: stepped straight down, they
+# end the game with the locks of one step at 7 and then at 8 points.
+#
+# usage: sequenzen.sh PROGRAM PICTURE_CHECKER SOURCE_DIR FAILURE_DIR
+set -euo pipefail
+source "$(dirname "$0")/spielfenster.sh"
+
+richte_ein "$@"
+spiel_umgebung=(LD_PRELOAD="$(realpath "$E2E_FESTEUHR")")
+tabelle=$datenordner/system/highscore.fa
+
+menue_bilder=("$bilder/imgLogo.jpg@0,0" "$bilder/imgMenu.jpg@0,105" "$bilder/imgEntwickler.jpg@0,484")
+menue() {
+    zeigt "${menue_bilder[@]}"
+}
+eintrag() {
+    zeigt "$bilder/imgHighscore.jpg@30,176:0,0,300,80"
+}
+banner() {
+    zeigt "$bilder/imgGameover.jpg@30,176"
+}
+hilfe() {
+    zeigt "$bilder/imgHilfe.jpg@0,0:0,0,361,440"
+}
+pause() {
+    zeigt "$bilder/imgPause.jpg@30,170:0,0,190,50"
+}
+spielschirm() {
+    zeigt "$bilder/imgHilfeButton.jpg@344,0" && ! menue
+}
+
+# The left button goes down, or up, at the window's pixel x y.
+druecken() {
+    xdotool mousemove --window "$fenster" $((${versatz%,*} + $1 * skala)) \
+        $((${versatz#*,} + $2 * skala)) mousedown 1
+}
+loslassen() {
+    xdotool mousemove --window "$fenster" $((${versatz%,*} + $1 * skala)) \
+        $((${versatz#*,} + $2 * skala)) mouseup 1
+}
+
+# Steps the pieces straight down until the game has ended and the name entry shows.
+bis_zum_eintrag() {
+    klick 175 166
+    warte_bis "a game" spielschirm
+    local runden=0
+    neues_foto "stepping-down"
+    until knipsen && eintrag >>"$arbeit/pruefer.log" 2>&1; do
+        ((runden++ < 40)) || scheitern "no name entry after $((runden * 10)) steps down"
+        taste Down Down Down Down Down Down Down Down Down Down
+    done
+}
+
+# The saved lines, without their ends.
+zeilen() {
+    tr -d '\r' <"$tabelle"
+}
+
+neu_starten() {
+    [ -z "$spiel_pid" ] || { kill "$spiel_pid"; wait "$spiel_pid" 2>/dev/null || true; }
+    spiel_pid=
+    starte_spiel
+    warte_bis "menu" menue
+}
+
+# --- a game that ends at a tie and then with a place ---------------------------------------
+
+schritt "double end: ten places of 7 points, a game that ends at 7 and at 8 in one step"
+for platz in 1 2 3 4 5 6 7 8 9 10; do
+    printf '7;Anna;12;\r\n'
+done >"$tabelle"
+neu_starten
+bis_zum_eintrag
+# The banner's timer would have closed it after 2 s and shown the menu beneath the entry.
+sleep 3
+warte_bis --nicht menue "the entry alone, 3 s later" eintrag
+! banner || scheitern "the game-over banner shows beside the entry"
+tippen Zed
+taste Return
+warte_bis "menu after the entry" menue
+[ "$(zeilen | head -n1)" = "8;Zed;8;" ] || scheitern "the table: $(zeilen | tr '\n' ' ')"
+
+# --- a held save button across Return ------------------------------------------------------
+
+schritt "Speichern held across Return saves once"
+rm -f "$tabelle"
+neu_starten
+bis_zum_eintrag
+tippen Anna
+druecken 272 300
+taste Return
+warte_bis "menu while Speichern is held" menue
+loslassen 272 300
+sleep 0.5
+[ "$(zeilen)" = "8;Anna;13;" ] || scheitern "the table: $(zeilen | tr '\n' ' ')"
+
+# --- a held start button across the help ---------------------------------------------------
+
+schritt "Spiel starten held across h starts no game"
+druecken 175 166
+taste h
+warte_bis "help over the menu" hilfe
+loslassen 175 166
+sleep 1.5
+taste h
+warte_bis --nicht spielschirm "menu after the help" menue
+
+# --- sliding off the pause panel's Beenden --------------------------------------------------
+
+schritt "the pause panel's Beenden slid onto Weiter ends nothing"
+klick 175 166
+warte_bis "a game" spielschirm
+taste Escape
+warte_bis "pause panel" pause
+druecken 125 287
+loslassen 125 247
+sleep 0.5
+warte_bis --nicht banner "still paused" pause
+! eintrag || scheitern "the game ended"
+
+schritt "quit"
+taste Escape
+taste Escape
+klick 125 287
+warte_bis "the end of the game" eintrag
+tippen Ende
+taste Return
+warte_bis "menu at last" menue
+klick 175 316
+warte_auf_ende
+
+bestanden=1
+echo "passed"
