@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "bildzugang.h"
 #include "jpegbild.h"
 #include "mitabschluss.h"
 #include "tdiegui.h"
@@ -76,6 +77,7 @@ void zeigeMenueKnoepfe(const TdieGUI& gui, bool sichtbar) {
 void TdieGUI::verbindeBildschirme() {
     for (const Bildknopf& knopf : bildknoepfe) {
         Bild* bild = this->*knopf.bild;
+        Bildzugang::setzeRolle(bild, QAccessible::PushButton);
         bild->setAccessibleName(QString::fromUtf8(knopf.name));
         connect(bild, &Bild::gedrueckt, this, [bild, datei = knopf.gedruecktDatei] {
             Anwendung::bewacht([&] { ladeFallsVorhanden(bild, datei); });

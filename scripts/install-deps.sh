@@ -17,6 +17,7 @@ falbrik_pakete_testen=(
   "${falbrik_pakete_spielen[@]}"
   libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick
+  at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
   desktop-file-utils appstream
 )

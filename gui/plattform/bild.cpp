@@ -105,18 +105,33 @@ void Bild::passeDeckungAn() {
                                               (wartet || !bild_.hasAlphaChannel()));
 }
 
+void Bild::klicke() {
+    QWidget* fenster = window();
+    if (isVisible() && fenster->childAt(mapTo(fenster, rect().center())) == this) {
+        druecke(Qt::LeftButton);
+        lasseLos(Qt::LeftButton, true);
+    }
+}
+
 void Bild::mousePressEvent(QMouseEvent* ereignis) {
-    if (ereignis->button() == Qt::LeftButton) {
+    druecke(ereignis->button());
+}
+
+void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
+    lasseLos(ereignis->button(), rect().contains(ereignis->position().toPoint()));
+}
+
+void Bild::druecke(Qt::MouseButton taste) {
+    if (taste == Qt::LeftButton) {
         linksGedrueckt_ = true;
     }
-    emit gedrueckt(ereignis->button());
+    emit gedrueckt(taste);
 }
 
 // Qt keeps the mouse grabbed for every button until its release. Only the left button
 // captures the mouse for a picture, so the release of another button counts only over it.
-void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
-    const bool darueber = rect().contains(ereignis->position().toPoint());
-    if (ereignis->button() == Qt::LeftButton) {
+void Bild::lasseLos(Qt::MouseButton taste, bool darueber) {
+    if (taste == Qt::LeftButton) {
         const bool klick = linksGedrueckt_ && darueber;
         linksGedrueckt_ = false;
         if (klick) {
@@ -125,5 +140,5 @@ void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
     } else if (!darueber) {
         return;
     }
-    emit losgelassen(ereignis->button());
+    emit losgelassen(taste);
 }

@@ -39,6 +39,11 @@ public:
     static std::future<void> dekodiereVoraus(const std::vector<Bild*>& bilder,
                                              qreal pixelVerhaeltnis);
 
+    // A left click without the mouse, as a screen reader's press asks for: the press and the
+    // release of a real one at the picture's centre, with their signals. A picture that is
+    // hidden, or covered there by another, takes none, as a real click would not reach it.
+    void klicke();
+
 signals:
     void gedrueckt(Qt::MouseButton taste);
     void losgelassen(Qt::MouseButton taste);
@@ -56,6 +61,8 @@ private:
     const QImage& bildFuer(qreal pixelVerhaeltnis) const;
     void passeDeckungAn();
     void meldeDekoderFehler(const QString& meldung);
+    void druecke(Qt::MouseButton taste);
+    void lasseLos(Qt::MouseButton taste, bool darueber);
 
     mutable QImage bild_;
     /* the JPEG given by setzeJpeg, open until bild_ holds it */

@@ -62,10 +62,7 @@ aufraeumen() {
     fi
     rm -rf "$arbeit"
 }
-trap aufraeumen EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+raeume_auf_bei_ende aufraeumen
 
 scheitern() {
     echo "FAILED: $*" >&2

@@ -18,3 +18,13 @@ starte_xvfb() {
     DISPLAY=:$(head -n1 "$ordner/anzeige")
     export DISPLAY
 }
+
+# Runs FUNCTION when the script ends, and ends the script on the signals that cancel a run, with
+# the status the shell gives them, so that no X server or program outlives it.
+# usage: raeume_auf_bei_ende FUNCTION
+raeume_auf_bei_ende() {
+    trap "$1" EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}

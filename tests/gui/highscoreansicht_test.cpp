@@ -355,7 +355,6 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
     };
     const auto banner = [](Spielrunde& r) { r.klicke(r.fenster.imgGameover); };
     const auto eintragen = [](Spielrunde& r) { r.tippe("Jo\r"); };
-    const Bildschirm leereListe{.menue = true, .zurueck = true};
 
     struct Fall {
         const char* name;
@@ -368,8 +367,10 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
         std::function<void(Spielrunde&)> zurMenue;
     };
     const std::vector<Fall> faelle = {
-        {"list, no system folder", nichts, ohneOrdner, liste, nichtErstellbar, leereListe, zurueck},
-        {"list, the file is a folder", nichts, alsOrdner, liste, nichtLesbar, leereListe, zurueck},
+        {"list, no system folder", nichts, ohneOrdner, liste, nichtErstellbar,
+         bildschirme::leereListe, zurueck},
+        {"list, the file is a folder", nichts, alsOrdner, liste, nichtLesbar,
+         bildschirme::leereListe, zurueck},
         {"game end, no system folder", starten, ohneOrdner, spielen, nichtErstellbar,
          bildschirme::gameover, banner},
         {"game end, the file is a folder", starten, alsOrdner, spielen, nichtLesbar,
