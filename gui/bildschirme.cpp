@@ -10,8 +10,8 @@
 namespace {
 
 // Every button follows one pattern: the pressed face on the press, the normal face on the
-// release, then the action. The faces come from files beside the program; a missing file
-// leaves the face as it is and the action still runs.
+// release, then the action if the release happened on the button. The faces come from files
+// beside the program; a missing file leaves the face as it is and the action still runs.
 struct Bildknopf {
     Bild* TdieGUI::*bild;
     const char* gedruecktDatei;
@@ -49,6 +49,10 @@ void ladeFallsVorhanden(Bild* bild, const char* datei) {
     }
 }
 
+auto zeigeGesicht(Bild* bild, const char* datei) {
+    return [bild, datei] { Anwendung::bewacht([&] { ladeFallsVorhanden(bild, datei); }); };
+}
+
 /* Label1 .. Label6 */
 constexpr std::array<int, 6> creditsStartHoehen = {488, 568, 592, 608, 640, 664};
 // The pass ends when Label6, 16 pixels high, has wholly passed behind the logo.
@@ -79,15 +83,10 @@ void TdieGUI::verbindeBildschirme() {
         Bild* bild = this->*knopf.bild;
         Bildzugang::setzeRolle(bild, QAccessible::PushButton);
         bild->setAccessibleName(QString::fromUtf8(knopf.name));
-        connect(bild, &Bild::gedrueckt, this, [bild, datei = knopf.gedruecktDatei] {
-            Anwendung::bewacht([&] { ladeFallsVorhanden(bild, datei); });
-        });
-        connect(bild, &Bild::losgelassen, this, [this, bild, knopf] {
-            Anwendung::bewacht([&] {
-                ladeFallsVorhanden(bild, knopf.normalDatei);
-                (this->*knopf.aktion)();
-            });
-        });
+        connect(bild, &Bild::gedrueckt, this, zeigeGesicht(bild, knopf.gedruecktDatei));
+        connect(bild, &Bild::losgelassen, this, zeigeGesicht(bild, knopf.normalDatei));
+        connect(bild, &Bild::ausgeloest, this,
+                [this, aktion = knopf.aktion] { Anwendung::bewacht([&] { (this->*aktion)(); }); });
     }
     connect(tmrCredits, &QTimer::timeout, this, &TdieGUI::tmrCreditsTimer);
     connect(tmrGameover, &QTimer::timeout, this, &TdieGUI::gameoverSchliessen);

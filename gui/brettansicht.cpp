@@ -106,8 +106,15 @@ void TdieGUI::zeigePause(bool pausiert) {
     pnlPause->setVisible(pausiert);
 }
 
+// A lock ends the game once for each of its squares above the well, and the locks of one step
+// may end it at a tie and then at a place: the entry then replaces the banner of the same game,
+// whose timer would otherwise bring up the menu beneath the entry. A game that ends is no longer
+// waiting for the help toggle, however it ended.
 void TdieGUI::zeigeSpielEnde(bool highscore) {
+    hilfePausiert = 0;
     if (highscore) {
+        pnlGameover->setVisible(false);
+        tmrGameover->stop();
         pnlHighscore->setVisible(true);
         edtName->setFocus();
     } else {

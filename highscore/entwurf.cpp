@@ -1,8 +1,9 @@
 #include "entwurf.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// mkostemp replaces these six characters with letters and digits.
+// mkostemp replaces these six characters with ASCII letters and digits.
 constexpr std::string_view platzhalter = "XXXXXX";
 
 constexpr auto entwurfsalter = std::chrono::minutes(10);
@@ -22,22 +23,35 @@ fs::path ordnerVon(const std::string& ziel) {
     return pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
 }
 
+// A draft's name up to its placeholder.
+std::string entwurfsPraefix(const std::string& ziel) {
+    return '.' + fs::path(ziel).filename().string() + ".entwurf-";
+}
+
+// Not std::isalnum, which takes the umlauts of a Latin-1 locale for letters too.
+bool istBuchstabeOderZiffer(char zeichen) {
+    return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') ||
+           (zeichen >= 'a' && zeichen <= 'z');
+}
+
 bool istEntwurfsname(std::string_view name, std::string_view praefix) {
-    if (name.size() != praefix.size() + platzhalter.size() || !name.starts_with(praefix)) {
-        return false;
-    }
-    for (const char zeichen : name.substr(praefix.size())) {
-        if (!std::isalnum(static_cast<unsigned char>(zeichen))) {
-            return false;
-        }
-    }
-    return true;
+    return name.size() == praefix.size() + platzhalter.size() && name.starts_with(praefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(praefix.size()), name.end(),
+                       istBuchstabeOderZiffer);
+}
+
+bool istAlteRegulaereDatei(const fs::path& pfad) {
+    struct stat art {};
+    return ::lstat(pfad.c_str(), &art) == 0 && S_ISREG(art.st_mode) &&
+           std::chrono::system_clock::from_time_t(art.st_mtime) <
+               std::chrono::system_clock::now() - entwurfsalter;
 }
 
 } // namespace
 
 Entwurf::Entwurf(const std::string& ziel)
-    : pfad_(ziel + '.' + std::string(platzhalter)), datei_(::mkostemp(pfad_.data(), O_CLOEXEC)) {}
+    : pfad_((ordnerVon(ziel) / entwurfsPraefix(ziel)).string() + std::string(platzhalter)),
+      datei_(::mkostemp(pfad_.data(), O_CLOEXEC)) {}
 
 Entwurf::~Entwurf() {
     if (angelegt_ && !umbenannt_) {
@@ -72,21 +86,13 @@ bool Entwurf::umbenennen(const std::string& ziel) {
 }
 
 void alteEntwuerfeEntfernen(const std::string& ziel) {
-    const std::string praefix = fs::path(ziel).filename().string() + '.';
-    const auto grenze = fs::file_time_type::clock::now() - entwurfsalter;
+    const std::string praefix = entwurfsPraefix(ziel);
     std::error_code fehler;
     for (fs::directory_iterator eintrag(ordnerVon(ziel), fehler);
          !fehler && eintrag != fs::end(eintrag); eintrag.increment(fehler)) {
-        if (!istEntwurfsname(eintrag->path().filename().string(), praefix)) {
-            continue;
-        }
-        std::error_code artFehler;
-        std::error_code zeitFehler;
-        const bool regulaer = eintrag->symlink_status(artFehler).type() == fs::file_type::regular;
-        const auto geschrieben = eintrag->last_write_time(zeitFehler);
-        if (regulaer && !artFehler && !zeitFehler && geschrieben < grenze) {
-            std::error_code ignoriert;
-            fs::remove(eintrag->path(), ignoriert);
+        const fs::path& pfad = eintrag->path();
+        if (istEntwurfsname(pfad.filename().string(), praefix) && istAlteRegulaereDatei(pfad)) {
+            ::unlink(pfad.c_str());
         }
     }
 }

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <sys/types.h>
 
-// The new text of a file goes to a uniquely named file "<target>.XXXXXX" in the target's folder,
-// because only a rename within one file system replaces the target atomically. Removed again
-// unless renamed.
+// The new text of a file goes to a uniquely named hidden file ".<name>.entwurf-XXXXXX" in the
+// target's folder, because only a rename within one file system replaces the target atomically.
+// The name is one no player gives a copy of the file, so that only drafts are ever cleared away.
+// Removed again unless renamed.
 class Entwurf {
 public:
     explicit Entwurf(const std::string& ziel);
@@ -29,9 +30,10 @@ private:
     bool umbenannt_ = false;
 };
 
-// Removes the drafts of ziel that a killed save left behind: regular files of the draft pattern
-// last written more than ten minutes ago, so that a save running in a second copy of the game at
-// the same moment keeps its own. Whatever cannot be removed stays.
+// Removes the drafts of ziel that a killed save left behind: regular files (links are not
+// followed) named exactly like a draft and last written more than ten minutes ago, so that a save
+// running in a second copy of the game at the same moment keeps its own. Nothing else in the
+// folder is touched; whatever cannot be removed stays.
 void alteEntwuerfeEntfernen(const std::string& ziel);
 
 // Flushes the folder of ziel, so that a rename into it survives a power loss.

@@ -19,7 +19,7 @@ falbrik_pakete_testen=(
   xvfb xauth xdotool x11-apps imagemagick
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
 )
 # To build, check and package a release.
 falbrik_pakete_paket=(

@@ -106,10 +106,10 @@ void Bild::passeDeckungAn() {
 }
 
 void Bild::klicke() {
-    QWidget* fenster = window();
-    if (isVisible() && fenster->childAt(mapTo(fenster, rect().center())) == this) {
+    const QPoint mitte = rect().center();
+    if (liegtObenBei(mitte)) {
         druecke(Qt::LeftButton);
-        lasseLos(Qt::LeftButton, true);
+        lasseLos(Qt::LeftButton, mitte);
     }
 }
 
@@ -118,7 +118,7 @@ void Bild::mousePressEvent(QMouseEvent* ereignis) {
 }
 
 void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
-    lasseLos(ereignis->button(), rect().contains(ereignis->position().toPoint()));
+    lasseLos(ereignis->button(), ereignis->position().toPoint());
 }
 
 void Bild::druecke(Qt::MouseButton taste) {
@@ -128,17 +128,29 @@ void Bild::druecke(Qt::MouseButton taste) {
     emit gedrueckt(taste);
 }
 
-// Qt keeps the mouse grabbed for every button until its release. Only the left button
-// captures the mouse for a picture, so the release of another button counts only over it.
-void Bild::lasseLos(Qt::MouseButton taste, bool darueber) {
+// Qt hands a release to the picture that got the press, even after a key has hidden or covered
+// it meanwhile; only a release on the picture as the player sees it counts.
+void Bild::lasseLos(Qt::MouseButton taste, QPoint position) {
+    const bool darauf = liegtObenBei(position);
     if (taste == Qt::LeftButton) {
-        const bool klick = linksGedrueckt_ && darueber;
+        const bool klick = linksGedrueckt_ && darauf;
         linksGedrueckt_ = false;
         if (klick) {
             emit geklickt();
         }
-    } else if (!darueber) {
+    } else if (!darauf) {
         return;
     }
     emit losgelassen(taste);
+    if (darauf) {
+        emit ausgeloest(taste);
+    }
+}
+
+bool Bild::liegtObenBei(QPoint position) const {
+    if (!isVisible() || !rect().contains(position)) {
+        return false;
+    }
+    const QWidget* fenster = window();
+    return fenster->childAt(mapTo(fenster, position)) == this;
 }

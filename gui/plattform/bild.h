@@ -31,6 +31,9 @@ public:
     // the header is read here: throws std::runtime_error with the decoder's message when the
     // data is no JPEG.
     void setzeJpeg(const QByteArray& jpeg, Zwilling zwilling = {});
+    /* Dekodierung::Ort::nirgends for a picture given by setzeBild */
+    Dekodierung::Ort dekodierort() const { return jpeg_.ort(); }
+    const Zwilling& zwilling() const { return zwilling_; }
 
     // Decodes what each of the controls would paint first at pixelVerhaeltnis, one after
     // another on a worker thread, so that their first paint finds it done while the window is
@@ -46,7 +49,12 @@ public:
 
 signals:
     void gedrueckt(Qt::MouseButton taste);
+    // Every release the picture gets: the left button's wherever it happens, since the press
+    // captured the mouse; another button's only over the picture.
     void losgelassen(Qt::MouseButton taste);
+    // After losgelassen, when the release happened on the picture: over it, on top there, and
+    // while it is shown.
+    void ausgeloest(Qt::MouseButton taste);
     // Left button pressed and released on the picture.
     void geklickt();
 
@@ -62,7 +70,9 @@ private:
     void passeDeckungAn();
     void meldeDekoderFehler(const QString& meldung);
     void druecke(Qt::MouseButton taste);
-    void lasseLos(Qt::MouseButton taste, bool darueber);
+    /* position in the picture's coordinates */
+    void lasseLos(Qt::MouseButton taste, QPoint position);
+    bool liegtObenBei(QPoint position) const;
 
     mutable QImage bild_;
     /* the JPEG given by setzeJpeg, open until bild_ holds it */

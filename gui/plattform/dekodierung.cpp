@@ -7,6 +7,7 @@ Dekodierung::Dekodierung(std::function<QImage()> arbeit)
 
 QImage Dekodierung::hole() {
     if (arbeit_.valid()) {
+        ort_ = Ort::ersterBedarf;
         arbeit_();
     }
     return ergebnis_.get();
@@ -14,6 +15,7 @@ QImage Dekodierung::hole() {
 
 void Dekodierung::gibAb(Auftraege& auftraege) {
     if (arbeit_.valid()) {
+        ort_ = Ort::vorlauf;
         auftraege.push_back(std::move(arbeit_));
     }
 }

@@ -10,6 +10,9 @@
 class Dekodierung {
 public:
     using Auftraege = std::vector<std::packaged_task<QImage()>>;
+    // Where the picture is decoded: on the worker thread it was handed to, where it was first
+    // asked for, or nowhere yet. It tells the tests whether the work ahead went where it helps.
+    enum class Ort { nirgends, vorlauf, ersterBedarf };
 
     /* nothing to decode */
     Dekodierung() = default;
@@ -21,8 +24,10 @@ public:
     QImage hole();
     // Adds the decoding to auftraege unless it has been done or handed over already.
     void gibAb(Auftraege& auftraege);
+    Ort ort() const { return ort_; }
 
 private:
     std::packaged_task<QImage()> arbeit_;
     std::future<QImage> ergebnis_;
+    Ort ort_ = Ort::nirgends;
 };

@@ -50,3 +50,7 @@ bool Zwilling::dekodiereVoraus(Dekodierung::Auftraege& auftraege) const {
     zustand_->dekodierung.gibAb(auftraege);
     return true;
 }
+
+Dekodierung::Ort Zwilling::dekodierort() const {
+    return zustand_ ? zustand_->dekodierung.ort() : Dekodierung::Ort::nirgends;
+}

@@ -28,6 +28,8 @@ public:
     // Adds the twin's reading and decoding to auftraege, for a worker thread, unless it has been
     // read or handed over already; false for no twin.
     bool dekodiereVoraus(Dekodierung::Auftraege& auftraege) const;
+    /* Dekodierung::Ort::nirgends for no twin */
+    Dekodierung::Ort dekodierort() const;
 
 private:
     struct Zustand {

@@ -26,6 +26,7 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-e2e.XXXXXX")
 spielordner=$arbeit/spiel
 mkdir -p "$arbeit/fotos" "$spielordner" "$arbeit/laufzeit"
 chmod 700 "$arbeit/laufzeit"
+kopien=()
 if [ "${E2E_INSTALLIERT:-0}" = 1 ]; then
     export HOME=$arbeit/home
     unset XDG_DATA_HOME
@@ -38,6 +39,12 @@ else
     cp -r "$quelle/system/gfx" "$spielordner/system/"
     datenordner=$spielordner
     gfx=$spielordner/system/gfx
+    # Copies of the table a player keeps beside it, an hour old: the saves must leave them be.
+    kopien=(highscore.fa.backup highscore.fa.kopie1 highscore.fa.alt123)
+    for kopie in "${kopien[@]}"; do
+        echo "Kopie $kopie" >"$spielordner/system/$kopie"
+        touch -d '1 hour ago' "$spielordner/system/$kopie"
+    done
 fi
 
 xvfb_pid=
@@ -329,6 +336,10 @@ warte_bis "menu after the game" 5 zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_st
     "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
 grep -qaE $'^1;Tester;-?[0-9]+;\r$' "$datenordner/system/highscore.fa" ||
     scheitern "the highscore file does not hold the entry: $(cat -A "$datenordner/system/highscore.fa")"
+for kopie in "${kopien[@]}"; do
+    [ "$(cat "$datenordner/system/$kopie" 2>/dev/null)" = "Kopie $kopie" ] ||
+        scheitern "the player's copy system/$kopie was removed or changed"
+done
 
 # --- quit -----------------------------------------------------------------------------------
 

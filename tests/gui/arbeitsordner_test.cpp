@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +63,13 @@ TEST(Arbeitsordner, ChoosesAndPreparesTheFolderTheGamePlaysIn) {
         {"a checkout plays where it is started",
          [](const Baum& baum) { QDir(baum.pfad("start")).mkpath("system/gfx"); }, "start"},
         {"an empty home gets the player's folder", [](const Baum&) {}, spielerOrdner},
+        {"a file named system/gfx makes no checkout",
+         [](const Baum& baum) {
+             QDir(baum.pfad("start")).mkpath("system");
+             QFile datei(baum.pfad("start/system/gfx"));
+             ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+         },
+         spielerOrdner},
         {"XDG_DATA_HOME moves the player's folder",
          [](const Baum& baum) { qputenv("XDG_DATA_HOME", baum.pfad("daten").toUtf8()); },
          "daten/falbrik"},
@@ -104,6 +114,30 @@ TEST(Arbeitsordner, ChoosesAndPreparesTheFolderTheGamePlaysIn) {
             EXPECT_TRUE(gfx.isSymLink());
             EXPECT_EQ(gfx.symLinkTarget(), baum.pfad("installiert/gfx"));
         }
+    }
+}
+
+// A second start finds the link the first one made and leaves it as it is, also when the
+// installed path takes a detour through "..", as /usr/games/../share/falbrik does.
+TEST(Arbeitsordner, ASecondStartKeepsTheLinkTheFirstMade) {
+    for (const QString installiert : {"installiert/gfx", "start/../installiert/gfx"}) {
+        SCOPED_TRACE(installiert.toStdString());
+        Baum baum;
+        const QString start = QDir::currentPath();
+        ASSERT_EQ(betreteArbeitsordner(baum.pfad(installiert)), std::nullopt);
+        // Held open, the first link keeps its inode from being handed to a new one.
+        const int ersterLink = ::open("system/gfx", O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        ASSERT_GE(ersterLink, 0);
+        struct stat vorher {};
+        ASSERT_EQ(::fstat(ersterLink, &vorher), 0);
+
+        ASSERT_TRUE(QDir::setCurrent(start));
+        EXPECT_EQ(betreteArbeitsordner(baum.pfad(installiert)), std::nullopt);
+        struct stat nachher {};
+        EXPECT_EQ(::lstat("system/gfx", &nachher), 0);
+        EXPECT_TRUE(S_ISLNK(nachher.st_mode));
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        ::close(ersterLink);
     }
 }
 

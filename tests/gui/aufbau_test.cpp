@@ -1,4 +1,5 @@
 #include "bildschirm.h"
+#include "dekodierorte.h"
 #include "festerzufall.h"
 #include "meldungsrekorder.h"
 #include "spielordner.h"
@@ -92,4 +93,19 @@ TEST(Aufbau, TheFirstClickBeforeTheFirstFrameFindsTheWindowFinished) {
     QTest::mouseClick(spaeter.imgSpielstarten, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(zeuge.beimDruck, beschreibung(sofort));
     EXPECT_EQ(Bildschirm::von(spaeter), bildschirme::spiel);
+}
+
+// The menu is the first screen: its pictures go to the worker while the window is built, and
+// its first paint at ratio 1 decodes nothing else, least of all a twin.
+TEST(Aufbau, TheMenusPicturesAreDecodedAheadAndNothingElseForTheFirstFrame) {
+    Spielordner ordner;
+    Meldungsrekorder rekorder;
+    TdieGUI fenster(std::make_unique<FesterZufall>(3));
+    fenster.grab();
+    EXPECT_EQ(dekodierteBilder(fenster),
+              (std::vector<std::string>{
+                  "imgBeenden: ahead, twin nowhere", "imgCredits: ahead, twin nowhere",
+                  "imgEntwickler: ahead, twin nowhere", "imgHighscores: ahead, twin nowhere",
+                  "imgLogo: ahead, twin nowhere", "imgMenu: ahead, twin nowhere",
+                  "imgSpielstarten: ahead, twin nowhere"}));
 }

@@ -1,4 +1,5 @@
 #include "bild.h"
+#include "dekodierorte.h"
 #include "jpegbild.h"
 #include "jpegkodierer.h"
 #include "meldungsrekorder.h"
@@ -9,7 +10,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +42,13 @@ struct Aufbau {
     }
     QColor pixel(int x, int y) { return eltern.grab().toImage().pixelColor(x, y); }
 };
+
+// Paints the widget as a screen of that device pixel ratio would.
+void maleBei(QWidget& widget, qreal verhaeltnis) {
+    QImage bild(widget.size() * verhaeltnis, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
+    widget.render(&bild);
+}
 
 // A JPEG whose header reads well but whose first Huffman table claims three codes of one bit,
 // which only the decoding of the pixels rejects.
@@ -71,23 +81,56 @@ TEST(Bild, ShowsItsPictureAtNaturalSizeFromTheTopLeftAndNothingWithoutOne) {
     EXPECT_EQ(aufbau.pixel(15, 15), grund);
 }
 
-TEST(Bild, ReportsPressReleaseAndClickLikeThePlatformsPictures) {
+// A release acts only on the picture as the player sees it: over it, on top there, and shown.
+TEST(Bild, ReportsPressReleaseClickAndActionOnlyForAReleaseOnThePicture) {
+    using Zwischendurch = std::function<void(Aufbau&)>;
+    const Zwischendurch nichts = [](Aufbau&) {};
+    const Zwischendurch verstecken = [](Aufbau& a) { a.bild->hide(); };
+    const Zwischendurch verdecken = [](Aufbau& a) {
+        auto* decke = new QWidget(&a.eltern);
+        decke->setGeometry(0, 0, 100, 100);
+        decke->show();
+    };
     struct Fall {
         const char* name;
         Qt::MouseButton taste;
         QPoint loslassen;
+        Zwischendurch zwischendurch;
         std::vector<std::string> erwartet;
     };
     const QPoint innen(5, 5);
     const QPoint aussen(60, 5);
     const std::vector<Fall> faelle = {
-        {"left on the picture", Qt::LeftButton, innen, {"down left", "click", "up left"}},
-        {"left dragged off: captured, no click", Qt::LeftButton, aussen, {"down left", "up left"}},
-        {"right on the picture", Qt::RightButton, innen, {"down right", "up right"}},
-        {"right dragged off: not captured", Qt::RightButton, aussen, {"down right"}},
+        {"left on the picture",
+         Qt::LeftButton,
+         innen,
+         nichts,
+         {"down left", "click", "up left", "act left"}},
+        {"left dragged off: captured, no click",
+         Qt::LeftButton,
+         aussen,
+         nichts,
+         {"down left", "up left"}},
+        {"right on the picture",
+         Qt::RightButton,
+         innen,
+         nichts,
+         {"down right", "up right", "act right"}},
+        {"right dragged off: not captured", Qt::RightButton, aussen, nichts, {"down right"}},
+        {"left, hidden before the release",
+         Qt::LeftButton,
+         innen,
+         verstecken,
+         {"down left", "up left"}},
+        {"left, covered before the release",
+         Qt::LeftButton,
+         innen,
+         verdecken,
+         {"down left", "up left"}},
     };
     for (const Fall& fall : faelle) {
         Aufbau aufbau;
+        aufbau.eltern.show();
         std::vector<std::string> ereignisse;
         const auto name = [](Qt::MouseButton taste) {
             return taste == Qt::LeftButton ? "left" : "right";
@@ -98,9 +141,13 @@ TEST(Bild, ReportsPressReleaseAndClickLikeThePlatformsPictures) {
         QObject::connect(aufbau.bild, &Bild::losgelassen, [&](Qt::MouseButton taste) {
             ereignisse.push_back(std::string("up ") + name(taste));
         });
+        QObject::connect(aufbau.bild, &Bild::ausgeloest, [&](Qt::MouseButton taste) {
+            ereignisse.push_back(std::string("act ") + name(taste));
+        });
         QObject::connect(aufbau.bild, &Bild::geklickt, [&] { ereignisse.push_back("click"); });
 
         QTest::mousePress(aufbau.bild, fall.taste, {}, innen);
+        fall.zwischendurch(aufbau);
         QTest::mouseRelease(aufbau.bild, fall.taste, {}, fall.loslassen);
         EXPECT_EQ(ereignisse, fall.erwartet) << fall.name;
     }
@@ -243,4 +290,41 @@ TEST(Bild, AtRatioTwoTheTwinIsReadAhead) {
               JpegBild::ausBytes(zwillingsJpeg).pixelColor(20, 20));
     EXPECT_TRUE(keiner.bild().isNull());
     EXPECT_EQ(ohneZwilling.bild->bild(), JpegBild::ausBytes(rotJpeg));
+}
+
+// The worker gets what the first paint at its ratio needs and nothing else: at 1 the picture and
+// never its twin, at 2 the twin and the picture only where there is no twin. A twin that turns
+// out missing on the worker leaves its picture to the first paint.
+TEST(Bild, DecodingAheadTakesWhatTheFirstPaintAtItsRatioNeeds) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile datei(ordner.filePath("bild@2x.jpg"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(kodiereJpeg(flaeche({40, 40}, Qt::blue)));
+    datei.close();
+    const QString mitZwilling = ordner.filePath("bild.jpg");
+
+    struct Fall {
+        const char* name;
+        qreal verhaeltnis;
+        std::optional<QString> zwilling; // the picture's file beside which it is; none: no twin
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"ratio 1", 1, mitZwilling, "ahead, twin nowhere"},
+        {"ratio 1 without a twin", 1, std::nullopt, "ahead, twin nowhere"},
+        {"ratio 2", 2, mitZwilling, "nowhere, twin ahead"},
+        {"ratio 2 without a twin", 2, std::nullopt, "ahead, twin nowhere"},
+        {"ratio 2, the twin's file missing", 2, ordner.filePath("fehlt.jpg"),
+         "at first use, twin ahead"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Aufbau aufbau;
+        aufbau.bild->setzeJpeg(kodiereJpeg(flaeche({20, 20}, rot)),
+                               fall.zwilling ? Zwilling::neben(*fall.zwilling) : Zwilling());
+        Bild::dekodiereVoraus({aufbau.bild}, fall.verhaeltnis).wait();
+        maleBei(aufbau.eltern, fall.verhaeltnis);
+        EXPECT_EQ(dekodierorte(*aufbau.bild), fall.erwartet);
+    }
 }

@@ -3,6 +3,7 @@
 #include "jpegkodierer.h"
 #include "spielrunde.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QTest>
 #include <functional>
@@ -295,9 +296,8 @@ TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
     }
 }
 
-// The left button captures the mouse at the press, so its release acts wherever it happens;
-// another button acts only when released over the picture.
-TEST(Bildschirme, AButtonActsOnALeftReleaseAnywhereAndOnOtherButtonsOverItOnly) {
+// A button acts only on a release over it, whichever mouse button: sliding off cancels.
+TEST(Bildschirme, AButtonActsOnlyOnAReleaseOverIt) {
     struct Fall {
         const char* name;
         Qt::MouseButton taste;
@@ -306,7 +306,7 @@ TEST(Bildschirme, AButtonActsOnALeftReleaseAnywhereAndOnOtherButtonsOverItOnly) 
     };
     const std::vector<Fall> faelle = {
         {"left, released on the button", Qt::LeftButton, {5, 5}, bildschirme::credits},
-        {"left, dragged off the button", Qt::LeftButton, {5, 200}, bildschirme::credits},
+        {"left, dragged off the button", Qt::LeftButton, {5, 200}, bildschirme::menue},
         {"right, released on the button", Qt::RightButton, {5, 5}, bildschirme::credits},
         {"middle, released on the button", Qt::MiddleButton, {5, 5}, bildschirme::credits},
         {"right, dragged off the button", Qt::RightButton, {5, 200}, bildschirme::menue},
@@ -316,6 +316,112 @@ TEST(Bildschirme, AButtonActsOnALeftReleaseAnywhereAndOnOtherButtonsOverItOnly) 
         runde.klicke(runde.fenster.imgCredits, fall.taste, fall.loslassen);
         EXPECT_EQ(runde.bildschirm(), fall.nach) << fall.name;
     }
+}
+
+// Qt hands the release to the button that got the press, even once a key has hidden or covered
+// it, or the pointer has slid onto another button: none of these releases may act.
+TEST(Bildschirme, AHeldButtonDoesNotActOnceHiddenCoveredOrLeft) {
+    using Runde = std::function<void(Spielrunde&)>;
+    const auto starten = [](Spielrunde& r) { r.klicke(r.fenster.imgSpielstarten); };
+    const auto pausieren = [&](Spielrunde& r) {
+        starten(r);
+        r.druecke(Qt::Key_Escape, "\x1b");
+    };
+    const auto eintragen = [&](Spielrunde& r) {
+        starten(r);
+        r.spieleBisZumEnde();
+        r.tippe("Anna");
+    };
+    const auto h = [](Spielrunde& r) { r.druecke(Qt::Key_H, "h"); };
+    const Bildschirm hilfeMenue{.menue = true, .knoepfe = true, .zurueck = true, .hilfe = true};
+    struct Fall {
+        const char* name;
+        Runde vorher;
+        Bild* TdieGUI::*knopf;
+        Runde gehalten;
+        // Where the release happens; the button itself if empty.
+        Bild* TdieGUI::*loslassen;
+        Bildschirm nach;
+        int eintraege = 0;
+    };
+    const std::vector<Fall> faelle = {
+        {"Speichern held across Return", eintragen, &TdieGUI::imgHighscoreSpeichern,
+         [](Spielrunde& r) { r.druecke(Qt::Key_Return, "\r"); }, nullptr, bildschirme::menue, 1},
+        {"Spiel starten held across h", [](Spielrunde&) {}, &TdieGUI::imgSpielstarten, h, nullptr,
+         hilfeMenue},
+        {"the pause panel's Beenden held across Escape and h", pausieren, &TdieGUI::imgPauseBeenden,
+         [&](Spielrunde& r) {
+             r.druecke(Qt::Key_Escape, "\x1b");
+             h(r);
+         },
+         nullptr, b::hilfeSpiel},
+        {"the pause panel's Beenden slid onto Weiter", pausieren, &TdieGUI::imgPauseBeenden,
+         [](Spielrunde&) {}, &TdieGUI::imgPauseWeiter, bildschirme::pause},
+        {"the menu's Beenden slid onto Credits", [](Spielrunde&) {}, &TdieGUI::imgBeenden,
+         [](Spielrunde&) {}, &TdieGUI::imgCredits, bildschirme::menue},
+    };
+    for (const Fall& fall : faelle) {
+        Spielrunde runde;
+        runde.schreibeTabelle({});
+        fall.vorher(runde);
+        Bild* knopf = runde.fenster.*fall.knopf;
+        runde.drueckeBei(runde.mitte(knopf));
+        fall.gehalten(runde);
+        runde.lasseLosBei(
+            runde.mitte(runde.fenster.*(fall.loslassen ? fall.loslassen : fall.knopf)));
+
+        EXPECT_EQ(runde.bildschirm(), fall.nach) << fall.name;
+        EXPECT_FALSE(Anwendung::instanz().beendenAngefordert()) << fall.name;
+        runde.steuerung().highscoresLaden();
+        int eintraege = 0;
+        while (runde.steuerung().highscorePunkte(eintraege) >= 0) {
+            ++eintraege;
+        }
+        EXPECT_EQ(eintraege, fall.eintraege) << fall.name;
+        EXPECT_TRUE(runde.rekorder.meldungen.empty()) << fall.name;
+    }
+}
+
+// The bars of this window end a game with four ends in one step: two at 6 points, then two at
+// 7. With ten places of 6 the first two tie and show the banner, the last two make the table.
+TEST(Bildschirme, AGameThatEndsAtATieAndThenAtAPlaceKeepsItsEntry) {
+    Spielrunde runde;
+    TdieGUI& f = runde.fenster;
+    runde.schreibeTabelle(std::vector<std::pair<int, std::string>>(10, {6, "Anna"}));
+    runde.klicke(f.imgSpielstarten);
+    runde.spieleBisZumEnde();
+
+    EXPECT_EQ(runde.bildschirm(), bildschirme::eintrag);
+    EXPECT_TRUE(f.pnlGameover->isHidden());
+    EXPECT_FALSE(f.tmrGameover->isActive());
+    EXPECT_EQ(QApplication::focusWidget(), f.edtName);
+
+    runde.tippe("Zed\r");
+    EXPECT_EQ(runde.bildschirm(), bildschirme::menue);
+    runde.steuerung().highscoresLaden();
+    EXPECT_EQ(runde.steuerung().highscorePunkte(0), 7);
+    EXPECT_EQ(runde.steuerung().highscoreName(0), "Zed");
+    EXPECT_EQ(runde.steuerung().highscorePunkte(9), 6);
+    EXPECT_TRUE(runde.rekorder.meldungen.empty());
+}
+
+// However a game ends, the help toggle pauses the next game again.
+TEST(Bildschirme, AGameEndClearsWhatTheHelpToggleWaitsFor) {
+    Spielrunde runde;
+    TdieGUI& f = runde.fenster;
+    runde.schreibeVolleTabelle();
+    runde.klicke(f.imgSpielstarten);
+    runde.druecke(Qt::Key_F1);
+    ASSERT_EQ(f.hilfePausiert, 1);
+    runde.steuerung().spielEnde();
+    EXPECT_EQ(f.hilfePausiert, 0);
+
+    runde.druecke(Qt::Key_F1);
+    runde.tick(f.tmrGameover);
+    runde.klicke(f.imgSpielstarten);
+    runde.druecke(Qt::Key_F1);
+    EXPECT_EQ(runde.steuerung().zustand(), 1);
+    EXPECT_EQ(f.hilfePausiert, 1);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Runs with QT_SCALE_FACTOR=2: every widget has device pixel ratio 2, as on a dense screen.
 #include "bild.h"
+#include "dekodierorte.h"
 #include "fenstertest.h"
 #include "jpegbild.h"
 #include "jpegkodierer.h"
@@ -99,6 +100,7 @@ TEST(Dichte, APictureShowsItsTwinOrFallsBackToItselfSilently) {
         {"twin of twice the size", passend, true},
         {"no twin", {}, false},
         {"twin of the same size", kodiereJpeg(streifen({20, 10})), false},
+        {"twin of twice the width only", kodiereJpeg(streifen({40, 10})), false},
         {"twin that is no JPEG", "kein Bild", false},
     };
     for (const Fall& fall : faelle) {
@@ -181,6 +183,18 @@ TEST_F(DichteFenster, TheMenuShowsTheTwinsOfItsPictures) {
             << teil.bild;
     }
     EXPECT_GT(feinerAlsVerdoppelt(menue), 10000);
+}
+
+// At ratio 2 the worker decodes the menu's twins, and its first paint never needs the pictures
+// themselves.
+TEST_F(DichteFenster, TheMenusTwinsAreDecodedAheadAndTheirPicturesNever) {
+    aufnahme(fenster);
+    EXPECT_EQ(dekodierteBilder(fenster),
+              (std::vector<std::string>{
+                  "imgBeenden: nowhere, twin ahead", "imgCredits: nowhere, twin ahead",
+                  "imgEntwickler: nowhere, twin ahead", "imgHighscores: nowhere, twin ahead",
+                  "imgLogo: nowhere, twin ahead", "imgMenu: nowhere, twin ahead",
+                  "imgSpielstarten: nowhere, twin ahead"}));
 }
 
 TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {

@@ -5,6 +5,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -176,6 +177,36 @@ TEST(Highscoreliste, AnEmptyListSaysSo) {
         EXPECT_TRUE(zeile->isHidden()) << fall.name;
         EXPECT_EQ(runde.bildschirm(), bildschirme::menue) << fall.name;
     }
+}
+
+// Opening the list rewrites the table and clears away the drafts a killed save left; the copies
+// a player keeps beside the table are no drafts, however old.
+TEST(Highscoreliste, OpeningTheListKeepsThePlayersCopiesBesideTheTable) {
+    Spielrunde runde;
+    runde.schreibeTabelle({{7, "Zoe"}});
+    const QStringList kopien = {"highscore.fa.alt123", "highscore.fa.backup",
+                                "highscore.fa.kopie1"};
+    const QString alterEntwurf = ".highscore.fa.entwurf-Ab3xY9";
+    for (const QString& name : kopien + QStringList{alterEntwurf}) {
+        runde.ordner.schreibe("system/" + name, zeile("5", name.toStdString()));
+        QFile datei("system/" + name);
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(datei.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                      QFileDevice::FileModificationTime));
+    }
+
+    runde.klicke(runde.fenster.imgHighscores);
+
+    ASSERT_TRUE(runde.bildschirm().liste);
+    EXPECT_EQ(QDir("system").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                       QDir::Name),
+              QStringList({"gfx", "highscore.fa"}) + kopien);
+    for (const QString& kopie : kopien) {
+        QFile datei("system/" + kopie);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), zeile("5", kopie.toStdString())) << kopie.toStdString();
+    }
+    EXPECT_TRUE(runde.rekorder.meldungen.empty());
 }
 
 // Digits, letters, backspace and inner blanks go in; any other character is dropped and hands

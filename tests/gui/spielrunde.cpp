@@ -23,6 +23,19 @@ void Spielrunde::klicke(QWidget* ziel, Qt::MouseButton taste, QPoint loslassen) 
     QTest::mouseRelease(ziel, taste, {}, loslassen);
 }
 
+void Spielrunde::drueckeBei(QPoint ort) {
+    QTest::mousePress(fenster.windowHandle(), Qt::LeftButton, {}, ort);
+}
+
+void Spielrunde::lasseLosBei(QPoint ort) {
+    QTest::mouseMove(fenster.windowHandle(), ort);
+    QTest::mouseRelease(fenster.windowHandle(), Qt::LeftButton, {}, ort);
+}
+
+QPoint Spielrunde::mitte(const QWidget* komponente) const {
+    return komponente->mapTo(&fenster, komponente->rect().center());
+}
+
 void Spielrunde::druecke(Qt::Key taste, const QString& text, Qt::KeyboardModifiers umschalt) {
     QWindow* ziel = fenster.windowHandle();
     QTest::simulateEvent(ziel, true, taste, umschalt, text, false);

@@ -31,6 +31,13 @@ public:
 
     // Press at (5, 5) in the widget, release at loslassen (widget coordinates).
     void klicke(QWidget* ziel, Qt::MouseButton taste = Qt::LeftButton, QPoint loslassen = {5, 5});
+    // The left button at a place in the window, as a player's mouse: whatever lies on top there
+    // gets the press, and the release goes where Qt sends it.
+    void drueckeBei(QPoint ort);
+    // Moves the pointer there first.
+    void lasseLosBei(QPoint ort);
+    /* the centre of komponente in window coordinates */
+    QPoint mitte(const QWidget* komponente) const;
     void druecke(Qt::Key taste, const QString& text = {},
                  Qt::KeyboardModifiers umschalt = Qt::NoModifier);
     // Types each character as a key press that carries it as text.

@@ -5,6 +5,8 @@
 #include "zeilenhilfen.h"
 
 #include <chrono>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,6 +24,11 @@ namespace fs = std::filesystem;
 const std::string datei = Highscore::dateiName;
 const std::string fehlerOeffnen = "Cannot open file system/highscore.fa";
 const std::string anna = "123;Anna;11;";
+// A draft's name before its six random letters and digits.
+const std::string entwurf = ".highscore.fa.entwurf-";
+// Copies a player made beside the table; the last has the length of the drafts' old names.
+const std::vector<std::string> spielersKopien = {"highscore.fa.backup", "highscore.fa.kopie1",
+                                                 "highscore.fa.alt123"};
 // What a save adds to a table of anna.
 const std::string nachDemSpeichern = anna + "\r\n5;Anna;10;\r\n";
 
@@ -62,8 +69,19 @@ std::string tabelleVon(std::size_t groesse) {
     return anna + "\r\n" + std::string(groesse - anna.size() - 2, '\n');
 }
 
+// The age of the path itself: a link is aged, not the file it leads to.
 void setzeAlter(const std::string& pfad, std::chrono::minutes alter) {
-    fs::last_write_time(pfad, fs::file_time_type::clock::now() - alter);
+    const timespec damals{::time(nullptr) - std::chrono::seconds(alter).count(), 0};
+    const timespec zeiten[2] = {damals, damals};
+    ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), zeiten, AT_SYMLINK_NOFOLLOW), 0) << pfad;
+}
+
+// Files in system/ of the given age, as a player or a killed save left them beside the table.
+void legeAnInSystem(const std::vector<std::string>& namen, std::chrono::minutes alter) {
+    for (const std::string& name : namen) {
+        schreibeDatei("system/" + name, "alt");
+        setzeAlter("system/" + name, alter);
+    }
 }
 
 void legeSocketAn(const std::string& pfad) {
@@ -121,31 +139,56 @@ TEST(FeindlichePfadeTest, AnythingButARegularFileWithinTheBoundIsRefusedAndLeftA
         {"exactly at the bound",
          [] { schreibeDatei(datei, tabelleVon(Zeilendatei::hoechstgroesse)); }, "",
          "file \"" + nachDemSpeichern + '"', nurDatei},
-        {"leftovers older than ten minutes are removed, regular files of the pattern only",
+        {"the player's copies of the table stay, however old, even of a draft's old length",
          [] {
              schreibeDatei(datei, anna + "\r\n");
-             for (const std::string name :
-                  {"highscore.fa.Ab3xY9", "highscore.fa.abc12", "highscore.fa.abc1234",
-                   "highscore.fa.ab-123", "andere.fa.Ab3xY9"}) {
-                 schreibeDatei("system/" + name, "alt");
-                 setzeAlter("system/" + name, std::chrono::minutes(11));
-             }
-             fs::create_directory("system/highscore.fa.ordnr");
-             fs::create_symlink("highscore.fa", "system/highscore.fa.linkxy");
+             legeAnInSystem(spielersKopien, std::chrono::hours(1));
          },
          "",
          "file \"" + nachDemSpeichern + '"',
-         {"andere.fa.Ab3xY9", "highscore.fa", "highscore.fa.ab-123", "highscore.fa.abc12",
-          "highscore.fa.abc1234", "highscore.fa.linkxy", "highscore.fa.ordnr"}},
-        {"a fresh leftover may be a save under way in a second game and stays",
+         {"highscore.fa", "highscore.fa.alt123", "highscore.fa.backup", "highscore.fa.kopie1"}},
+        {"names of a draft's length and letters but another beginning stay",
          [] {
              schreibeDatei(datei, anna + "\r\n");
-             schreibeDatei("system/highscore.fa.Ab3xY9", "neu");
-             setzeAlter("system/highscore.fa.Ab3xY9", std::chrono::minutes(9));
+             legeAnInSystem({"_highscore.fa.entwurf-Ab3xY9", ".highscore.fa.Entwurf-Ab3xY9",
+                             ".highscore.fb.entwurf-Ab3xY9"},
+                            std::chrono::hours(1));
          },
          "",
          "file \"" + nachDemSpeichern + '"',
-         {"highscore.fa", "highscore.fa.Ab3xY9"}},
+         {".highscore.fa.Entwurf-Ab3xY9", ".highscore.fb.entwurf-Ab3xY9",
+          "_highscore.fa.entwurf-Ab3xY9", "highscore.fa"}},
+        {"a link or a folder named like a draft stays, however old it and its target are",
+         [] {
+             schreibeDatei(datei, anna + "\r\n");
+             legeAnInSystem({"highscore.fa.backup"}, std::chrono::hours(1));
+             fs::create_symlink("highscore.fa.backup", "system/" + entwurf + "linkxy");
+             setzeAlter("system/" + entwurf + "linkxy", std::chrono::hours(1));
+             fs::create_directory("system/" + entwurf + "ordner");
+             setzeAlter("system/" + entwurf + "ordner", std::chrono::hours(1));
+         },
+         "",
+         "file \"" + nachDemSpeichern + '"',
+         {entwurf + "linkxy", entwurf + "ordner", "highscore.fa", "highscore.fa.backup"}},
+        {"drafts older than ten minutes are removed, names of exactly their form only",
+         [] {
+             schreibeDatei(datei, anna + "\r\n");
+             legeAnInSystem({entwurf + "Ab3xY9", entwurf + "abc12", entwurf + "abc1234",
+                             entwurf + "ab-123", ".andere.fa.entwurf-Ab3xY9"},
+                            std::chrono::minutes(11));
+         },
+         "",
+         "file \"" + nachDemSpeichern + '"',
+         {".andere.fa.entwurf-Ab3xY9", entwurf + "ab-123", entwurf + "abc12", entwurf + "abc1234",
+          "highscore.fa"}},
+        {"a fresh draft may be a save under way in a second game and stays",
+         [] {
+             schreibeDatei(datei, anna + "\r\n");
+             legeAnInSystem({entwurf + "Ab3xY9"}, std::chrono::minutes(9));
+         },
+         "",
+         "file \"" + nachDemSpeichern + '"',
+         {entwurf + "Ab3xY9", "highscore.fa"}},
     };
     for (const auto& fall : faelle) {
         const Arbeitsverzeichnis verzeichnis;
