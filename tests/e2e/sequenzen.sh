@@ -12,7 +12,10 @@ richte_ein "$@"
 spiel_umgebung=(LD_PRELOAD="$(realpath "$E2E_FESTEUHR")")
 tabelle=$datenordner/system/highscore.fa
 
-menue_bilder=("$bilder/imgLogo.jpg@0,0" "$bilder/imgMenu.jpg@0,105" "$bilder/imgEntwickler.jpg@0,484")
+# The stored faces of the buttons are their normal pictures.
+menue_bilder=("$bilder/imgLogo.jpg@0,0" "$bilder/imgMenu.jpg@0,105" "$bilder/imgEntwickler.jpg@0,484"
+    "$bilder/imgSpielstarten.jpg@60,150" "$bilder/imgHighscores.jpg@60,200"
+    "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300")
 menue() {
     zeigt "${menue_bilder[@]}"
 }
