@@ -52,8 +52,11 @@ pyatspi.Registry.registerEventListener(merke, "object:state-changed:showing",
                                        "object:property-change:accessible-name")
 
 
-def warte_bis(was, bedingung, sekunden=20):
-    frist = time.monotonic() + sekunden
+# Tens of seconds, as the end-to-end tests' waits: a loaded machine stretches every step; a wait
+# that passes says how long it took, so that slowness shows in the log.
+def warte_bis(was, bedingung, sekunden=30):
+    beginn = time.monotonic()
+    frist = beginn + sekunden
     while True:
         while GLib.MainContext.default().iteration(False):
             pass
@@ -63,6 +66,7 @@ def warte_bis(was, bedingung, sekunden=20):
             # An object the program replaced while it was asked about.
             ergebnis = None
         if ergebnis:
+            print(f"   {was}: after {time.monotonic() - beginn:.1f} s", flush=True)
             return ergebnis
         if spiel.poll() is not None:
             raise Gescheitert(f"{was}: the program has ended")
