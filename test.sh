@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through ctest: first the
 # full build, then every test again under ASan and UBSan, except the real-window runs, where
-# the desktop's own libraries (D-Bus) leak at exit. Warnings are errors in both builds.
+# the desktop's own libraries (D-Bus, the screen readers' bridge) leak at exit. Warnings are
+# errors in both builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/install-deps.sh
@@ -17,7 +18,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=O
   -DFALBRIK_GUI=ON -DFALBRIK_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --label-exclude e2e
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --label-exclude '^(e2e|a11y)$'
 
 # The highscore file's fuzz target, briefly; tests/fuzz/fuzzen.sh runs it for longer.
 tests/fuzz/fuzzen.sh -max_total_time=10

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "bildzugang.h"
 #include "jpegbild.h"
 #include "mitabschluss.h"
 #include "tdiegui.h"
@@ -80,6 +81,7 @@ void zeigeMenueKnoepfe(const TdieGUI& gui, bool sichtbar) {
 void TdieGUI::verbindeBildschirme() {
     for (const Bildknopf& knopf : bildknoepfe) {
         Bild* bild = this->*knopf.bild;
+        Bildzugang::setzeRolle(bild, QAccessible::PushButton);
         bild->setAccessibleName(QString::fromUtf8(knopf.name));
         connect(bild, &Bild::gedrueckt, this, zeigeGesicht(bild, knopf.gedruecktDatei));
         connect(bild, &Bild::losgelassen, this, zeigeGesicht(bild, knopf.normalDatei));

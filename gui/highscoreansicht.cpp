@@ -3,16 +3,26 @@
 #include "tdiegui.h"
 
 #include <QFontMetrics>
-#include <QRegularExpressionValidator>
+#include <algorithm>
 #include <string>
 
 namespace {
 
-// The characters a name may hold: those the key filter lets in, and nothing the file's
-// "score;name;check;" lines could not carry.
-bool istNamenszeichen(char zeichen) {
+// The characters a name may hold, and nothing the file's "score;name;check;" lines could not
+// carry; a blank may not begin the name.
+bool darfHinein(char zeichen, bool leer) {
     return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') ||
-           (zeichen >= 'a' && zeichen <= 'z') || zeichen == ' ';
+           (zeichen >= 'a' && zeichen <= 'z') || (zeichen == ' ' && !leer);
+}
+
+// Whether the key filter would let in every character, typed one after another at its place.
+bool istTippbar(const QString& ankommend, bool leer) {
+    return std::ranges::all_of(ankommend, [&leer](QChar zeichen) {
+        const bool erlaubt =
+            zeichen.unicode() < 128 && darfHinein(static_cast<char>(zeichen.unicode()), leer);
+        leer = false;
+        return erlaubt;
+    });
 }
 
 // The file holds 8-bit names; one written by hand may use any byte, shown as Latin-1.
@@ -22,16 +32,16 @@ QString alsText(const std::string& name) {
 
 } // namespace
 
-// Text that bypasses the key filter (pasted, dropped) is refused whole unless every character
-// is one the filter would let in.
+// Text that bypasses the key filter (pasted, dropped, set by a screen reader) is refused whole
+// unless the filter would have let in every character typed at its place, and it hands in
+// nothing.
 void TdieGUI::richteNamensfeldEin() {
     edtName->setzeZeichenfilter([this](char zeichen) {
         bool erlaubt = false;
         Anwendung::bewacht([&] { erlaubt = edtNameKeyPress(zeichen); });
         return erlaubt;
     });
-    edtName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9A-Za-z ]*")), edtName));
+    edtName->setzeTextpruefung(istTippbar);
 }
 
 // Rows whose score reads negative (past the end of the table, or a negative score written by
@@ -74,8 +84,7 @@ void TdieGUI::leereHighscoreListe() {
 // a name already typed, so Enter, Escape or a punctuation mark all save it.
 bool TdieGUI::edtNameKeyPress(char zeichen) {
     const bool leer = edtName->text().isEmpty();
-    const bool erlaubt =
-        zeichen == '\b' || (istNamenszeichen(zeichen) && !(zeichen == ' ' && leer));
+    const bool erlaubt = zeichen == '\b' || darfHinein(zeichen, leer);
     if (!erlaubt && !leer) {
         highscoreUebernehmen();
     }

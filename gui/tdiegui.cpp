@@ -6,6 +6,7 @@
 #include "schrift.h"
 #include "steine.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPalette>
@@ -104,8 +105,10 @@ void ordneKinder(QWidget* eltern) {
 } // namespace
 
 TdieGUI::TdieGUI(std::unique_ptr<Zufallsquelle> zufall, Aufbau aufbau) {
+    QAccessible::installFactory(&fensterzugang);
     erzeugeKomponenten();
     verbindeBildschirme();
+    richteZugangEin();
     erzeugeHighscoreListe();
     ladeSteinBilder();
     ordneKinder(this);
@@ -215,6 +218,7 @@ void TdieGUI::erzeugeNamensfeld() {
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setGeometry(88, 86, 129, 21);
     edtName->setMaxLength(20);
+    edtName->setAccessibleName(QStringLiteral("Name"));
     edtName->setFont(schrift(festeSchrift, 11));
     setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
     setzeTextfarbe(edtName, QPalette::Text, Qt::white);

@@ -8,6 +8,7 @@
 #include "steuerung.h"
 #include "zufall.h"
 
+#include <QAccessibleInterface>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -19,7 +20,8 @@
 // by its handlers. It carries out the controller's display operations and owns the controller.
 // Its work is split by job: construction and layout (tdiegui.cpp), board view
 // (brettansicht.cpp), keyboard and help toggle (tastatur.cpp), picture buttons and screens
-// (bildschirme.cpp), highscore list and entry (highscoreansicht.cpp).
+// (bildschirme.cpp), highscore list and entry (highscoreansicht.cpp), what screen readers are told
+// (zugang.cpp).
 class TdieGUI : public QWidget, public Anzeige {
     Q_OBJECT
 public:
@@ -160,8 +162,12 @@ private:
     static constexpr int namensSpalte = 40;
     static constexpr int punkteSpalte = 300;
 
+    // How screen readers see the window, installed before its first component.
+    static QAccessibleInterface* fensterzugang(const QString& klasse, QObject* objekt);
+
     void erzeugeKomponenten();
     void verbindeBildschirme();
+    void richteZugangEin();
     void erzeugeNamensfeld();
     void richteNamensfeldEin();
     void erzeugeHighscoreListe();

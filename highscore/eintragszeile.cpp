@@ -3,6 +3,7 @@
 #include "ganzzahl.h"
 #include "pruefziffer.h"
 
+#include <algorithm>
 #include <optional>
 
 std::string_view feldText(std::string_view zeile, Feld feld) {
@@ -26,4 +27,11 @@ bool bestehtPruefung(std::string_view zeile) {
     const std::optional<int> pruefziffer = pruefText.empty() ? -1 : alsGanzzahl(pruefText);
     return punkte && pruefziffer &&
            pruefzifferFuer(*punkte, feldText(zeile, Feld::name)) == *pruefziffer;
+}
+
+bool istZeilenName(std::string_view name) {
+    return std::ranges::none_of(name, [](char zeichen) {
+        return zeichen == ';' || zeichen == '\r' || zeichen == '\n' || zeichen == '\0' ||
+               static_cast<unsigned char>(zeichen) > 127;
+    });
 }

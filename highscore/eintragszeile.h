@@ -12,3 +12,8 @@ std::string_view feldText(std::string_view zeile, Feld feld);
 // True for a line with an integer score, an empty (read as -1) or integer check field and a
 // check digit that matches the score and the name.
 bool bestehtPruefung(std::string_view zeile);
+
+// True for a name that a line carries and gives back as it was written: no ";", which would end
+// the field, no CR, LF or NUL, which would end the line or the text, and no byte above 127,
+// since the file names no character set to read one back by.
+bool istZeilenName(std::string_view name);

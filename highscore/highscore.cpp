@@ -61,7 +61,12 @@ void Highscore::pruefenUndSpeichern() {
     speichern(zeilen_);
 }
 
+// Written as it is, such a name would make its own line fail the check at the next load, or a
+// NUL would end the file's text there and lose every line after it.
 void Highscore::eintragen(int neuePunkte, const std::string& neuerName) {
+    if (!istZeilenName(neuerName)) {
+        return;
+    }
     const int anzahl = static_cast<int>(zeilen_.size());
     const int letzte = anzahl > 0 ? punkte(anzahl - 1) : 0;
     if (neuePunkte <= letzte && zeilen_.size() >= plaetze) {

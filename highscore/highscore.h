@@ -15,8 +15,8 @@ public:
     // Drops every line that is no valid entry, then writes the file.
     void pruefenUndSpeichern();
     // Enters the game when the table has fewer than ten lines or the score beats the last line;
-    // the table then keeps at most ten lines, highest score first, and is written.
-    /* name holds no ';', CR, LF or NUL */
+    // the table then keeps at most ten lines, highest score first, and is written. A name that
+    // no line could carry (see istZeilenName) is refused: nothing changes and nothing is written.
     void eintragen(int punkte, const std::string& name);
 
     /* i >= 0 */

@@ -18,6 +18,7 @@ falbrik_pakete_testen=(
   libgtest-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick
   weston qt6-wayland
+  at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
   desktop-file-utils appstream man-db
 )

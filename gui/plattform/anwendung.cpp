@@ -1,7 +1,9 @@
 #include "anwendung.h"
 
+#include "bildzugang.h"
 #include "meldungsfenster.h"
 
+#include <QAccessible>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <exception>
@@ -16,8 +18,10 @@ void zeigeDialog(const Meldung& meldung) {
 } // namespace
 
 // Qt's own texts (the name box's context menu, standard buttons) follow the game's language,
-// whatever the user's locale. Without the translation they stay English.
+// whatever the user's locale. Without the translation they stay English. The pictures' interface
+// for screen readers is there before the first picture.
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv), ausgabe_(zeigeDialog) {
+    QAccessible::installFactory(&Bildzugang::fabrik);
     if (qtTexte_.load(QStringLiteral("qtbase_de"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTexte_);

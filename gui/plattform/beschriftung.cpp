@@ -15,6 +15,7 @@ Beschriftung::Beschriftung(QWidget* eltern, Anpassung anpassung)
 
 void Beschriftung::setText(const QString& text) {
     QLabel::setText(text);
+    benenne();
     passeGroesseAn();
 }
 
@@ -28,6 +29,19 @@ void Beschriftung::setzeTextHoechstens(const QString& text, int hoechstBreite) {
 void Beschriftung::setzeRechtsbuendig(bool rechtsbuendig) {
     rechtsbuendig_ = rechtsbuendig;
     setAlignment((rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void Beschriftung::setzeNamensvorsatz(const QString& vorsatz) {
+    namensvorsatz_ = vorsatz;
+    benenne();
+}
+
+// Qt tells screen readers of a change of the accessible name, which a label's text no longer
+// names once it has one.
+void Beschriftung::benenne() {
+    if (!namensvorsatz_.isEmpty()) {
+        setAccessibleName(namensvorsatz_ + ' ' + text());
+    }
 }
 
 void Beschriftung::passeAn() {

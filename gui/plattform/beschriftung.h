@@ -21,6 +21,11 @@ public:
 
     void setzeRechtsbuendig(bool rechtsbuendig);
 
+    // Puts a word before the text in the accessible name, from now on, for a number whose
+    // meaning stands only in a picture beside it: the label shows "1", a screen reader reads
+    // "Level 1", and hears of every change.
+    void setzeNamensvorsatz(const QString& vorsatz);
+
     // Ends a deferral and fits the label to its text, from then on after every change.
     void passeAn();
 
@@ -29,7 +34,9 @@ protected:
 
 private:
     void passeGroesseAn();
+    void benenne();
 
+    QString namensvorsatz_;
     bool rechtsbuendig_ = false;
     bool aufgeschoben_;
 };

@@ -105,18 +105,34 @@ void Bild::passeDeckungAn() {
                                               (wartet || !bild_.hasAlphaChannel()));
 }
 
+void Bild::klicke() {
+    const QPoint mitte = rect().center();
+    if (liegtObenBei(mitte)) {
+        druecke(Qt::LeftButton);
+        lasseLos(Qt::LeftButton, mitte);
+    }
+}
+
 void Bild::mousePressEvent(QMouseEvent* ereignis) {
-    if (ereignis->button() == Qt::LeftButton) {
+    druecke(ereignis->button());
+}
+
+void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
+    lasseLos(ereignis->button(), ereignis->position().toPoint());
+}
+
+void Bild::druecke(Qt::MouseButton taste) {
+    if (taste == Qt::LeftButton) {
         linksGedrueckt_ = true;
     }
-    emit gedrueckt(ereignis->button());
+    emit gedrueckt(taste);
 }
 
 // Qt hands a release to the picture that got the press, even after a key has hidden or covered
 // it meanwhile; only a release on the picture as the player sees it counts.
-void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
-    const bool darauf = liegtObenBei(ereignis->position().toPoint());
-    if (ereignis->button() == Qt::LeftButton) {
+void Bild::lasseLos(Qt::MouseButton taste, QPoint position) {
+    const bool darauf = liegtObenBei(position);
+    if (taste == Qt::LeftButton) {
         const bool klick = linksGedrueckt_ && darauf;
         linksGedrueckt_ = false;
         if (klick) {
@@ -125,9 +141,9 @@ void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
     } else if (!darauf) {
         return;
     }
-    emit losgelassen(ereignis->button());
+    emit losgelassen(taste);
     if (darauf) {
-        emit ausgeloest(ereignis->button());
+        emit ausgeloest(taste);
     }
 }
 

@@ -42,6 +42,11 @@ public:
     static std::future<void> dekodiereVoraus(const std::vector<Bild*>& bilder,
                                              qreal pixelVerhaeltnis);
 
+    // A left click without the mouse, as a screen reader's press asks for: the press and the
+    // release of a real one at the picture's centre, with their signals. A picture that is
+    // hidden, or covered there by another, takes none, as a real click would not reach it.
+    void klicke();
+
 signals:
     void gedrueckt(Qt::MouseButton taste);
     // Every release the picture gets: the left button's wherever it happens, since the press
@@ -64,6 +69,9 @@ private:
     const QImage& bildFuer(qreal pixelVerhaeltnis) const;
     void passeDeckungAn();
     void meldeDekoderFehler(const QString& meldung);
+    void druecke(Qt::MouseButton taste);
+    /* position in the picture's coordinates */
+    void lasseLos(Qt::MouseButton taste, QPoint position);
     bool liegtObenBei(QPoint position) const;
 
     mutable QImage bild_;

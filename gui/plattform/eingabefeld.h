@@ -4,18 +4,23 @@
 #include <functional>
 
 // A single-line edit box that keeps every key it is given: nothing typed into it reaches the
-// window's own key handlers. Only Escape, Tab and Return are also reported as dialog keys, and
-// each typed character passes a filter first. Once hidden, it hands the keyboard focus back to
-// its window.
+// window's own key handlers. Only Escape, Tab and Return are also reported as dialog keys. Each
+// typed character passes a filter first, and text that arrives any other way a check. Once
+// hidden, it hands the keyboard focus back to its window.
 class Eingabefeld : public QLineEdit {
     Q_OBJECT
 public:
     // Sees each typed character before the box does; false discards it.
     using Zeichenfilter = std::function<bool(char zeichen)>;
+    // Sees every change that no typed character made (pasted, dropped, set through the
+    // accessibility interface): ankommend is the text it adds, leer whether none of the box's
+    // text stays beside it. False refuses the change whole.
+    using Textpruefung = std::function<bool(const QString& ankommend, bool leer)>;
 
     explicit Eingabefeld(QWidget* eltern);
 
     void setzeZeichenfilter(Zeichenfilter filter);
+    void setzeTextpruefung(Textpruefung pruefung);
 
 signals:
     // Taste::escape, Taste::tab or Taste::eingabe, before the box handles the key.
@@ -27,5 +32,12 @@ protected:
     void hideEvent(QHideEvent* ereignis) override;
 
 private:
+    void pruefeAenderung(const QString& neu);
+
     Zeichenfilter filter_;
+    Textpruefung pruefung_;
+    /* the text after the last change let in */
+    QString bisher_;
+    /* set while a character that passed the filter goes in, or a refused change is undone */
+    bool ungeprueft_ = false;
 };

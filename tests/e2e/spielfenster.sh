@@ -62,10 +62,7 @@ richte_ein() {
         datenordner=$spielordner
         gfx=$spielordner/system/gfx
     fi
-    trap aufraeumen EXIT
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    raeume_auf_bei_ende aufraeumen
 
     starte_xvfb "$arbeit" $((1024 * skala))x$((768 * skala))x24
     case $plattform in

@@ -35,9 +35,18 @@ namespace bildschirme {
 inline constexpr Bildschirm menue{.menue = true, .knoepfe = true};
 inline constexpr Bildschirm credits{.menue = true, .zurueck = true, .credits = true};
 inline constexpr Bildschirm liste{.menue = true, .zurueck = true, .liste = true};
+/* the list of an empty table */
+inline constexpr Bildschirm leereListe{.menue = true, .zurueck = true};
 inline constexpr Bildschirm spiel{.knoepfe = true, .hilfeButton = true, .zustand = 2};
 inline constexpr Bildschirm pause{
     .knoepfe = true, .hilfeButton = true, .pause = true, .zustand = 1};
+/* opened during a game, which it pauses */
+inline constexpr Bildschirm hilfeSpiel{.knoepfe = true,
+                                       .zurueck = true,
+                                       .hilfe = true,
+                                       .pause = true,
+                                       .zustand = 1,
+                                       .hilfePausiert = 1};
 inline constexpr Bildschirm gameover{.knoepfe = true, .hilfeButton = true, .gameover = true};
 inline constexpr Bildschirm eintrag{.knoepfe = true, .hilfeButton = true, .eintrag = true};
 

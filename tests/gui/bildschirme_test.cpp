@@ -91,12 +91,6 @@ namespace b = bildschirme;
 const Bildschirm hilfeMenue{.menue = true, .knoepfe = true, .zurueck = true, .hilfe = true};
 const Bildschirm hilfeCredits{.menue = true, .hilfe = true, .credits = true};
 const Bildschirm hilfeListe{.menue = true, .hilfe = true, .liste = true};
-const Bildschirm hilfeSpiel{.knoepfe = true,
-                            .zurueck = true,
-                            .hilfe = true,
-                            .pause = true,
-                            .zustand = 1,
-                            .hilfePausiert = 1};
 const Bildschirm hilfePause{
     .knoepfe = true, .zurueck = true, .hilfe = true, .pause = true, .zustand = 1};
 
@@ -108,7 +102,7 @@ const Ausgang vonPause{"pause", {E::spielstarten, E::escape}, b::pause};
 const Ausgang vonHilfeMenue{"help over the menu", {E::f1}, hilfeMenue};
 const Ausgang vonHilfeCredits{"help over the credits", {E::credits, E::f1}, hilfeCredits};
 const Ausgang vonHilfeListe{"help over the list", {E::highscores, E::h}, hilfeListe};
-const Ausgang vonHilfeSpiel{"help over a game", {E::spielstarten, E::f1}, hilfeSpiel};
+const Ausgang vonHilfeSpiel{"help over a game", {E::spielstarten, E::f1}, b::hilfeSpiel};
 const Ausgang vonHilfePause{"help over a pause", {E::spielstarten, E::escape, E::f1}, hilfePause};
 const Ausgang vomGameover{"game over", {E::spielstarten, E::spielEnde}, b::gameover};
 const Ausgang vomEintrag{"highscore entry", {E::spielstarten, E::spielEnde}, b::eintrag};
@@ -144,9 +138,9 @@ TEST(Bildschirme, EveryTransitionOfTheOrdinaryFlowsLeadsToItsScreen) {
         {vonHilfeCredits, E::h, b::credits},
         {vonHilfeListe, E::f1, b::liste},
         {vomSpiel, E::escape, b::pause},
-        {vomSpiel, E::f1, hilfeSpiel},
-        {vomSpiel, E::h, hilfeSpiel},
-        {vomSpiel, E::hilfeButton, hilfeSpiel},
+        {vomSpiel, E::f1, b::hilfeSpiel},
+        {vomSpiel, E::h, b::hilfeSpiel},
+        {vomSpiel, E::hilfeButton, b::hilfeSpiel},
         {vomSpiel, E::spielEnde, b::gameover},
         {vomSpiel, E::spielEnde, b::eintrag, true},
         {vonPause, E::escape, b::spiel},
@@ -156,7 +150,7 @@ TEST(Bildschirme, EveryTransitionOfTheOrdinaryFlowsLeadsToItsScreen) {
         {vonPause, E::f1, hilfePause},
         {vonPause, E::hilfeButton, hilfePause},
         {vonHilfeSpiel, E::f1, b::spiel},
-        {vonHilfeSpiel, E::escape, hilfeSpiel},
+        {vonHilfeSpiel, E::escape, b::hilfeSpiel},
         {vonHilfePause, E::grossH, b::pause},
         {vonHilfeSpiel, E::zurueck, b::spiel},
         {vonHilfePause, E::zurueck, b::spiel},
@@ -238,20 +232,13 @@ TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
         QString vorher;
         Bildschirm nach;
     };
-    const Bildschirm leereListe{.menue = true, .zurueck = true};
-    const Bildschirm hilfeSpiel{.knoepfe = true,
-                                .zurueck = true,
-                                .hilfe = true,
-                                .pause = true,
-                                .zustand = 1,
-                                .hilfePausiert = 1};
     const std::vector<Schritt> rundgang = {
-        {&TdieGUI::imgHighscores, "", leereListe},
+        {&TdieGUI::imgHighscores, "", b::leereListe},
         {&TdieGUI::imgZurueck, "", bildschirme::menue},
         {&TdieGUI::imgCredits, "", bildschirme::credits},
         {&TdieGUI::imgZurueck, "", bildschirme::menue},
         {&TdieGUI::imgSpielstarten, "", bildschirme::spiel},
-        {&TdieGUI::imgHilfeButton, "", hilfeSpiel},
+        {&TdieGUI::imgHilfeButton, "", b::hilfeSpiel},
         {&TdieGUI::imgZurueck, "", bildschirme::spiel},
         {&TdieGUI::imgPauseWeiter, "\x1b", bildschirme::spiel},
         {&TdieGUI::imgPauseBeenden, "\x1b", bildschirme::eintrag},
@@ -347,12 +334,6 @@ TEST(Bildschirme, AHeldButtonDoesNotActOnceHiddenCoveredOrLeft) {
     };
     const auto h = [](Spielrunde& r) { r.druecke(Qt::Key_H, "h"); };
     const Bildschirm hilfeMenue{.menue = true, .knoepfe = true, .zurueck = true, .hilfe = true};
-    const Bildschirm hilfeSpiel{.knoepfe = true,
-                                .zurueck = true,
-                                .hilfe = true,
-                                .pause = true,
-                                .zustand = 1,
-                                .hilfePausiert = 1};
     struct Fall {
         const char* name;
         Runde vorher;
@@ -373,7 +354,7 @@ TEST(Bildschirme, AHeldButtonDoesNotActOnceHiddenCoveredOrLeft) {
              r.druecke(Qt::Key_Escape, "\x1b");
              h(r);
          },
-         nullptr, hilfeSpiel},
+         nullptr, b::hilfeSpiel},
         {"the pause panel's Beenden slid onto Weiter", pausieren, &TdieGUI::imgPauseBeenden,
          [](Spielrunde&) {}, &TdieGUI::imgPauseWeiter, bildschirme::pause},
         {"the menu's Beenden slid onto Credits", [](Spielrunde&) {}, &TdieGUI::imgBeenden,

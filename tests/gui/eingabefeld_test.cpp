@@ -1,9 +1,15 @@
 #include "eingabefeld.h"
 #include "tastencode.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,4 +85,77 @@ TEST(Eingabefeld, PassesEachCharacterAsEightBitCodeThroughTheFilter) {
     EXPECT_EQ(aufbau.gefiltert, std::string("ax\xe4?b"));
     EXPECT_EQ(aufbau.feld->text(), "a?b");
     EXPECT_EQ(aufbau.eltern.tasten, 0);
+}
+
+namespace {
+
+QAccessibleEditableTextInterface& bearbeitbar(QWidget* feld) {
+    return *QAccessible::queryAccessibleInterface(feld)->editableTextInterface();
+}
+
+} // namespace
+
+// Every change that no typed character makes is offered to the check with the text it adds and
+// whether any of the old text stays beside it; a refused change leaves the text as it was. A
+// typed character has passed the filter and is not checked again.
+TEST(Eingabefeld, OffersEveryChangeNotTypedToTheCheckAndUndoesARefusedOne) {
+    struct Angebot {
+        QString ankommend;
+        bool leer;
+        bool operator==(const Angebot&) const = default;
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(Eingabefeld&)> aendern;
+        QString danach;
+        std::optional<Angebot> angeboten;
+    };
+    const std::vector<Fall> faelle = {
+        {"set anew", [](Eingabefeld& f) { f.setText("xyz"); }, "xyz", Angebot{"xyz", true}},
+        {"set with the old text kept", [](Eingabefeld& f) { f.setText("abc"); }, "abc",
+         Angebot{"c", false}},
+        {"inserted at the caret", [](Eingabefeld& f) { f.insert("Q"); }, "abQ",
+         Angebot{"Q", false}},
+        {"pasted at the start",
+         [](Eingabefeld& f) {
+             QGuiApplication::clipboard()->setText("Q");
+             f.setCursorPosition(0);
+             f.paste();
+         },
+         "Qab", Angebot{"Q", false}},
+        {"replaced whole by a screen reader",
+         [](Eingabefeld& f) { bearbeitbar(&f).replaceText(0, 2, "x"); }, "x", Angebot{"x", true}},
+        {"inserted by a screen reader", [](Eingabefeld& f) { bearbeitbar(&f).insertText(1, "x"); },
+         "axb", Angebot{"x", false}},
+        {"set as its value by a screen reader",
+         [](Eingabefeld& f) {
+             QAccessible::queryAccessibleInterface(&f)->setText(QAccessible::Value, "x");
+         },
+         "x", Angebot{"x", true}},
+        {"deleted with the Delete key",
+         [](Eingabefeld& f) {
+             f.setCursorPosition(0);
+             tippe(&f, Qt::Key_Delete, "\x7f");
+         },
+         "b", Angebot{"", false}},
+        {"typed", [](Eingabefeld& f) { tippe(&f, Qt::Key_C, "c"); }, "abc", std::nullopt},
+    };
+    for (const bool annehmen : {false, true}) {
+        for (const Fall& fall : faelle) {
+            Aufbau aufbau;
+            aufbau.feld->setzeZeichenfilter([](char) { return true; });
+            aufbau.feld->setText("ab");
+            std::vector<Angebot> angebote;
+            aufbau.feld->setzeTextpruefung([&](const QString& ankommend, bool leer) {
+                angebote.push_back({ankommend, leer});
+                return annehmen;
+            });
+            fall.aendern(*aufbau.feld);
+            const bool geprueft = fall.angeboten.has_value();
+            EXPECT_EQ(angebote, geprueft ? std::vector{*fall.angeboten} : std::vector<Angebot>{})
+                << fall.name;
+            EXPECT_EQ(aufbau.feld->text(), annehmen || !geprueft ? fall.danach : "ab")
+                << fall.name << (annehmen ? ", let in" : ", refused");
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "highscore.h"
 #include "spielrunde.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -263,33 +265,75 @@ TEST(Namenseingabe, TheKeyFilterLetsNameCharactersInAndHandsInOnAnyOther) {
     }
 }
 
-// Text that bypasses the key filter is refused whole when it holds anything the filter would
-// drop, so nothing the file's lines cannot carry gets into a name.
+// Text that bypasses the key filter is refused whole when the filter would drop any of it typed
+// at its place, so nothing the file's lines cannot carry gets into a name, and no blank begins
+// one.
 TEST(Namenseingabe, PastedTextGoesInOnlyWhenEveryCharacterIsAllowed) {
     struct Fall {
         const char* name;
+        QString getippt;
         QString einfuegen;
         bool angenommen;
     };
     const std::vector<Fall> faelle = {
-        {"letters, digits and blanks", "Jo Bo 7", true},
-        {"a semicolon", "Jo;7;", false},
-        {"a line break", "Jo\r\nBo", false},
-        {"a NUL", QString("Jo") + QChar(0) + "Bo", false},
-        {"an umlaut", QString::fromUtf8("Jörg"), false},
+        {"letters, digits and blanks", "A", "Jo Bo 7", true},
+        {"a semicolon", "A", "Jo;7;", false},
+        {"a line break", "A", "Jo\r\nBo", false},
+        {"a NUL", "A", QString("Jo") + QChar(0) + "Bo", false},
+        {"an umlaut", "A", QString::fromUtf8("Jörg"), false},
+        {"a blank after a name", "A", " Zed", true},
+        {"a blank into an empty box", "", " Zed", false},
+        {"only blanks into an empty box", "", "   ", false},
+        {"a name into an empty box", "", "Zed", true},
     };
     for (const Fall& fall : faelle) {
         Spielrunde runde;
         oeffneEintrag(runde);
-        runde.tippe("A");
+        runde.tippe(fall.getippt);
         QGuiApplication::clipboard()->setText(fall.einfuegen);
         const QString dazu = fall.angenommen ? fall.einfuegen : QString();
         runde.druecke(Qt::Key_V, {}, Qt::ControlModifier);
-        EXPECT_EQ(runde.fenster.edtName->text(), "A" + dazu) << fall.name;
+        EXPECT_EQ(runde.fenster.edtName->text(), fall.getippt + dazu) << fall.name;
         runde.fenster.edtName->insert(fall.einfuegen);
-        EXPECT_EQ(runde.fenster.edtName->text(), "A" + dazu + dazu) << fall.name;
+        EXPECT_EQ(runde.fenster.edtName->text(), fall.getippt + dazu + dazu) << fall.name;
         EXPECT_EQ(runde.bildschirm(), bildschirme::eintrag) << fall.name;
     }
+}
+
+// A screen reader edits the box through its accessible text, which sets the text past every
+// key and paste: a name the filter would not let in is refused there, and what is handed in
+// joins the earlier entries in a table that stays readable.
+TEST(Namenseingabe, AScreenReaderSetsOnlyANameThatCouldBeTyped) {
+    Spielrunde runde;
+    runde.schreibeTabelle({{50, "Anna"}, {20, "Bert"}});
+    oeffneEintrag(runde);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(runde.fenster.edtName);
+    ASSERT_NE(zugang, nullptr);
+    QAccessibleEditableTextInterface* text = zugang->editableTextInterface();
+    ASSERT_NE(text, nullptr);
+    const auto ersetze = [&](const QString& name) {
+        text->replaceText(0, zugang->textInterface()->characterCount(), name);
+    };
+
+    for (const QString& name : {QString::fromUtf8("Maus;99;Ü"), QString("Jo\nBo"),
+                                QString("Jo") + QChar(0), QString(" Zed")}) {
+        ersetze(name);
+        EXPECT_EQ(runde.fenster.edtName->text(), "") << name.toStdString();
+        zugang->setText(QAccessible::Value, name);
+        EXPECT_EQ(runde.fenster.edtName->text(), "") << name.toStdString();
+    }
+    ersetze("Maus");
+    text->insertText(4, ";99");
+    EXPECT_EQ(runde.fenster.edtName->text(), "Maus");
+    text->insertText(4, " 99");
+    EXPECT_EQ(runde.fenster.edtName->text(), "Maus 99");
+    EXPECT_EQ(runde.bildschirm(), bildschirme::eintrag);
+
+    runde.klicke(runde.fenster.imgHighscoreSpeichern);
+    EXPECT_EQ(runde.bildschirm(), bildschirme::menue);
+    EXPECT_EQ(tabelle(runde.steuerung()), (std::vector<std::pair<int, std::string>>{
+                                              {50, "Anna"}, {20, "Bert"}, {0, "Maus 99"}}));
+    EXPECT_TRUE(runde.rekorder.meldungen.empty());
 }
 
 // The box keeps the name for the run, so the next game that qualifies offers it again; a game
@@ -344,7 +388,6 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
     };
     const auto banner = [](Spielrunde& r) { r.klicke(r.fenster.imgGameover); };
     const auto eintragen = [](Spielrunde& r) { r.tippe("Jo\r"); };
-    const Bildschirm leereListe{.menue = true, .zurueck = true};
 
     struct Fall {
         const char* name;
@@ -357,8 +400,10 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
         std::function<void(Spielrunde&)> zurMenue;
     };
     const std::vector<Fall> faelle = {
-        {"list, no system folder", nichts, ohneOrdner, liste, nichtErstellbar, leereListe, zurueck},
-        {"list, the file is a folder", nichts, alsOrdner, liste, nichtLesbar, leereListe, zurueck},
+        {"list, no system folder", nichts, ohneOrdner, liste, nichtErstellbar,
+         bildschirme::leereListe, zurueck},
+        {"list, the file is a folder", nichts, alsOrdner, liste, nichtLesbar,
+         bildschirme::leereListe, zurueck},
         {"game end, no system folder", starten, ohneOrdner, spielen, nichtErstellbar,
          bildschirme::gameover, banner},
         {"game end, the file is a folder", starten, alsOrdner, spielen, nichtLesbar,

@@ -249,6 +249,43 @@ TEST_F(HighscoreTest, InsertionKeepsTheBestTenInScoreOrder) {
     }
 }
 
+// Such a name would make its own line fail the check at the next load, or a NUL would cut the
+// file's text short and take the lines after it along; the entry is refused and nothing is
+// written. Blanks and printable 7-bit marks still go in.
+TEST_F(HighscoreTest, InsertionRefusesANameNoLineCouldCarry) {
+    const std::vector<std::string> vorher = {eintrag(50, "Anna"), eintrag(20, "Bert")};
+    struct Fall {
+        std::string name;
+        std::string spieler;
+        bool angenommen;
+    };
+    const std::vector<Fall> faelle = {
+        {"a semicolon", "Maus;99;x", false},
+        {"a CR", "Jo\rBo", false},
+        {"an LF", "Jo\nBo", false},
+        {"a NUL", std::string("Jo\0Bo", 5), false},
+        {"a Latin-1 umlaut", "Maus\xDC", false},
+        {"a UTF-8 umlaut", "J\xC3\xB6rg", false},
+        {"a byte above 127 first", "\x80x", false},
+        {"blanks and 7-bit marks", " Jo-Bo ~!", true},
+    };
+    for (const auto& fall : faelle) {
+        const std::string bytes = alsText(vorher, "\n");
+        Highscore tabelle = geladenAus(bytes);
+        tabelle.eintragen(30, fall.spieler);
+        const std::vector<std::string> nachher =
+            fall.angenommen
+                ? std::vector<std::string>{vorher[0], eintrag(30, fall.spieler), vorher[1]}
+                : vorher;
+        EXPECT_EQ(tabelle.zeilen(), nachher) << fall.name;
+        EXPECT_EQ(leseDatei(datei), fall.angenommen ? alsText(nachher, "\r\n") : bytes)
+            << fall.name;
+        tabelle.laden();
+        tabelle.pruefenUndSpeichern();
+        EXPECT_EQ(tabelle.zeilen(), nachher) << fall.name;
+    }
+}
+
 struct Sortierfehlerfall {
     std::string name;
     std::vector<std::string> vorher;

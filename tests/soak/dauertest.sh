@@ -32,10 +32,7 @@ aufraeumen() {
     wait 2>/dev/null || true
     rm -rf "$arbeit"
 }
-trap aufraeumen EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+raeume_auf_bei_ende aufraeumen
 
 scheitern() {
     echo "FAILED: $*" >&2
