@@ -10,7 +10,8 @@ set -euo pipefail
 
 source "$(dirname "$0")/spielfenster.sh"
 richte_ein "$@"
-# Copies of the table a player keeps beside it, an hour old: the saves must leave them be.
+# Copies of the table a player keeps beside it, an hour old: no rewrite of the table may touch
+# them.
 kopien=()
 if [ "${E2E_INSTALLIERT:-0}" != 1 ]; then
     kopien=(highscore.fa.backup highscore.fa.kopie1 highscore.fa.alt123)
@@ -209,14 +210,6 @@ warte_bis "menu after the game" zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_star
 # Pieces that locked by themselves after the first one scored as well.
 grep -qaE $'^[1-9][0-9]*;Tester;-?[0-9]+;\r$' "$datenordner/system/highscore.fa" ||
     scheitern "the highscore file does not hold the entry: $(cat -A "$datenordner/system/highscore.fa")"
-for kopie in "${kopien[@]}"; do
-    [ "$(cat "$datenordner/system/$kopie" 2>/dev/null)" = "Kopie $kopie" ] ||
-        scheitern "the player's copy system/$kopie was removed or changed"
-done
-for kopie in "${kopien[@]}"; do
-    [ "$(cat "$datenordner/system/$kopie" 2>/dev/null)" = "Kopie $kopie" ] ||
-        scheitern "the player's copy system/$kopie was removed or changed"
-done
 
 # --- the highscore list and the credits -----------------------------------------------------
 
@@ -227,6 +220,11 @@ liste_mit_eintrag() {
     zeigt "${menue_bilder[@]}" "$zurueck_knopf" && ! zeigt "$bilder/imgMenu.jpg@0,105:40,15,120,20"
 }
 warte_bis "list with the entry" liste_mit_eintrag
+# The saves and the list's rewrite of the table left the player's copies as they were.
+for kopie in "${kopien[@]}"; do
+    [ "$(cat "$datenordner/system/$kopie" 2>/dev/null)" = "Kopie $kopie" ] ||
+        scheitern "the player's copy system/$kopie was removed or changed"
+done
 klick 50 467
 warte_bis "menu after the list" zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@60,150" \
     "$gfx/menu_highscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
