@@ -25,11 +25,6 @@ aufraeumen() {
 }
 raeume_auf_bei_ende aufraeumen
 
-scheitern() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
 starte_xvfb "$arbeit" 1024x768x24
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 # Debian's own Python, which holds pyatspi, whatever else stands first on the path.

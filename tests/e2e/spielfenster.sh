@@ -24,11 +24,6 @@ anderes_pid=
 spiel_umgebung=()
 bestanden=0
 
-scheitern() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
 schritt() {
     echo "== $*"
 }

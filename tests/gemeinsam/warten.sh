@@ -1,7 +1,6 @@
 # Sourced by the scripts that drive the game in a real window. A wait polls what it checks until
 # a deadline meant for a loaded machine; before that it fails only on a positive sign of a fault,
 # and once it passes it says how long it took, so that slowness shows in the log.
-# The caller defines scheitern MESSAGE, which ends its run.
 
 # Tens of seconds: other builds on the same cores stretch every step several times over.
 warte_frist=30
@@ -26,4 +25,10 @@ warte_auf() {
 # A fault sign for waits that can only fail by their deadline.
 keine_zeichen() {
     :
+}
+
+# Ends the run with a message.
+scheitern() {
+    echo "FAILED: $*" >&2
+    exit 1
 }

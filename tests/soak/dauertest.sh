@@ -34,11 +34,6 @@ aufraeumen() {
 }
 raeume_auf_bei_ende aufraeumen
 
-scheitern() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
 # -noreset: with the default reset the server restarts whenever its last client leaves, and a
 # game started again at that moment cannot connect.
 starte_xvfb "$arbeit" 1024x768x24 -noreset
