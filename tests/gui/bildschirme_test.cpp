@@ -333,7 +333,6 @@ TEST(Bildschirme, AHeldButtonDoesNotActOnceHiddenCoveredOrLeft) {
         r.tippe("Anna");
     };
     const auto h = [](Spielrunde& r) { r.druecke(Qt::Key_H, "h"); };
-    const Bildschirm hilfeMenue{.menue = true, .knoepfe = true, .zurueck = true, .hilfe = true};
     struct Fall {
         const char* name;
         Runde vorher;
