@@ -80,7 +80,7 @@ bis_zum_eintrag
 # The banner's timer would have closed it after 2 s and shown the menu beneath the entry.
 sleep 3
 warte_bis --nicht menue "the entry alone, 3 s later" eintrag
-! banner || scheitern "the game-over banner shows beside the entry"
+! banner >>"$arbeit/pruefer.log" 2>&1 || scheitern "the game-over banner shows beside the entry"
 tippen Zed
 taste Return
 warte_bis "menu after the entry" menue
@@ -122,7 +122,7 @@ druecken 125 287
 loslassen 125 247
 sleep 0.5
 warte_bis --nicht banner "still paused" pause
-! eintrag || scheitern "the game ended"
+! eintrag >>"$arbeit/pruefer.log" 2>&1 || scheitern "the game ended"
 
 schritt "quit"
 taste Escape
