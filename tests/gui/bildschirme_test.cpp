@@ -322,11 +322,8 @@ TEST(Bildschirme, AButtonActsOnlyOnAReleaseOverIt) {
 // it, or the pointer has slid onto another button: none of these releases may act.
 TEST(Bildschirme, AHeldButtonDoesNotActOnceHiddenCoveredOrLeft) {
     using Runde = std::function<void(Spielrunde&)>;
-    const auto starten = [](Spielrunde& r) { r.klicke(r.fenster.imgSpielstarten); };
-    const auto pausieren = [&](Spielrunde& r) {
-        starten(r);
-        r.druecke(Qt::Key_Escape, "\x1b");
-    };
+    const auto starten = [](Spielrunde& r) { r.starte(); };
+    const auto pausieren = [](Spielrunde& r) { r.pausiere(); };
     const auto eintragen = [&](Spielrunde& r) {
         starten(r);
         r.spieleBisZumEnde();

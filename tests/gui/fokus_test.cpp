@@ -25,11 +25,8 @@ void aktiviere(QWidget& fenster) {
 // window holds no state that getting the activation back could change.
 TEST(Fokusverlust, ChangesNoScreenAndARunningGameRunsOn) {
     const auto nichts = [](Spielrunde&) {};
-    const auto starten = [](Spielrunde& r) { r.klicke(r.fenster.imgSpielstarten); };
-    const auto pausieren = [&](Spielrunde& r) {
-        starten(r);
-        r.druecke(Qt::Key_Escape, "\x1b");
-    };
+    const auto starten = [](Spielrunde& r) { r.starte(); };
+    const auto pausieren = [](Spielrunde& r) { r.pausiere(); };
     const auto hilfe = [&](Spielrunde& r) {
         starten(r);
         r.druecke(Qt::Key_F1);

@@ -84,6 +84,15 @@ void Spielrunde::tick(QTimer* timer) {
     QCoreApplication::sendEvent(timer, &ereignis);
 }
 
+void Spielrunde::starte() {
+    klicke(fenster.imgSpielstarten);
+}
+
+void Spielrunde::pausiere() {
+    starte();
+    druecke(Qt::Key_Escape, "\x1b");
+}
+
 void Spielrunde::spieleBisZumEnde() {
     for (int schritte = 0; steuerung().zustand() != 0; ++schritte) {
         if (schritte == 1000) {

@@ -44,6 +44,9 @@ public:
     void tippe(const QString& zeichen);
     // One tick of a running timer, delivered as the timer's own.
     void tick(QTimer* timer);
+    // A new game from the main menu, by its button; pausiere pauses it with Escape.
+    void starte();
+    void pausiere();
     // Steps the falling pieces down with the Down key until the game has ended.
     void spieleBisZumEnde();
 
