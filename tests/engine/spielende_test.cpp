@@ -1,33 +1,30 @@
 #include "attrappen.h"
 #include "fehler.h"
 #include "highscore.h"
+#include "tabellenzeile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 class SpielEndeTest : public SteuerungTest {
 protected:
-    static std::string zeile(int punkte, const std::string& name) {
-        return std::to_string(punkte) + ";" + name + ";" +
-               std::to_string(Highscore::berechnePruefziffer(punkte, name)) + ";\r\n";
-    }
-
     static void schreibeDatei(const std::string& inhalt) {
         std::ofstream(Highscore::dateiName, std::ios::binary) << inhalt;
     }
 
     static void schreibeTabelle(const std::vector<int>& punkte) {
-        std::string inhalt;
+        std::vector<std::pair<int, std::string>> eintraege;
         for (const int p : punkte) {
-            inhalt += zeile(p, "Anna");
+            eintraege.emplace_back(p, "Anna");
         }
-        schreibeDatei(inhalt);
+        schreibeDatei(tabellendatei(eintraege));
     }
 
     static std::string leseDatei() {
@@ -79,10 +76,8 @@ TEST_F(SpielEndeTest, AScoreQualifiesWhenItBeatsAtLeastOneOfTenPlaces) {
 
 TEST_F(SpielEndeTest, TheGameEndReloadsAndCleansTheFileBeforeDeciding) {
     // Nine good places and one whose check digit no longer fits, so one place is free.
-    std::string inhalt;
-    for (int i = 0; i < 9; ++i) {
-        inhalt += zeile(50, "Anna");
-    }
+    const std::string inhalt =
+        tabellendatei(std::vector<std::pair<int, std::string>>(9, {50, "Anna"}));
     const int falsch = Highscore::berechnePruefziffer(99, "Anna") + 1;
     schreibeDatei(inhalt + "99;Anna;" + std::to_string(falsch) + ";\r\n");
 
@@ -94,11 +89,12 @@ TEST_F(SpielEndeTest, TheGameEndReloadsAndCleansTheFileBeforeDeciding) {
 
 TEST_F(SpielEndeTest, ANameIsEnteredWithTheScoreOfTheGameJustEnded) {
     beendeMitPunkten(42);
-    schreibeDatei(zeile(70, "Bernd")); // changed since the game end: entering reloads first
+    schreibeDatei(
+        tabellendatei({{70, "Bernd"}})); // changed since the game end: entering reloads first
 
     steuerung.highscoreEintragen("Carla");
 
-    EXPECT_EQ(leseDatei(), zeile(70, "Bernd") + zeile(42, "Carla"));
+    EXPECT_EQ(leseDatei(), tabellendatei({{70, "Bernd"}, {42, "Carla"}}));
     EXPECT_EQ(steuerung.highscoreName(1), "Carla");
     EXPECT_EQ(steuerung.highscorePunkte(1), 42);
     EXPECT_EQ(steuerung.highscoreName(2), "error");

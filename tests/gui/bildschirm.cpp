@@ -1,5 +1,7 @@
 #include "bildschirm.h"
 
+#include <sstream>
+
 Bildschirm Bildschirm::von(const TdieGUI& f) {
     const auto gezeigt = [](const QWidget* komponente) { return !komponente->isHidden(); };
     bool liste = false;
@@ -16,18 +18,56 @@ Bildschirm Bildschirm::von(const TdieGUI& f) {
         .hilfe = gezeigt(f.pnlHilfe),
         .hilfeButton = gezeigt(f.pnlHilfeButton),
         .pause = gezeigt(f.pnlPause),
-        .gameover = gezeigt(f.pnlGameover) && f.tmrGameover->isActive(),
+        .gameover = gezeigt(f.pnlGameover),
+        .gameoverUhr = f.tmrGameover->isActive(),
         .eintrag = gezeigt(f.pnlHighscore),
         .credits = f.tmrCredits->isActive(),
         .liste = liste,
+        .keineEintraege = gezeigt(f.lblKeineEintraege),
         .zustand = f.dieSteuerung->zustand(),
         .hilfePausiert = f.hilfePausiert,
     };
 }
 
+std::string Bildschirm::name() const {
+    const bool eineListe = liste || keineEintraege;
+    const bool ueberMenue = pause || gameover || eintrag;
+    if (menue && zustand == 0 && !ueberMenue) {
+        if (knoepfe && !credits && !eineListe) {
+            return "main menu";
+        }
+        if (!knoepfe && credits && !eineListe) {
+            return "credits";
+        }
+        if (!knoepfe && !credits) {
+            return "list";
+        }
+    }
+    if (!menue && !credits) {
+        if (zustand == 2 && !ueberMenue) {
+            return "game";
+        }
+        if (zustand == 1 && pause && !gameover && !eintrag) {
+            return "pause";
+        }
+        if (zustand == 0 && gameover && !eintrag && !pause) {
+            return "game over";
+        }
+        if (zustand == 0 && eintrag && !gameover && !pause) {
+            return "entry";
+        }
+    }
+    std::ostringstream s;
+    s << "none of the screens: menu " << menue << ", buttons " << knoepfe << ", credits " << credits
+      << ", list " << eineListe << ", pause " << pause << ", banner " << gameover << ", entry "
+      << eintrag << ", game state " << zustand;
+    return s.str();
+}
+
 void PrintTo(const Bildschirm& b, std::ostream* aus) {
     *aus << "{menu " << b.menue << ", buttons " << b.knoepfe << ", back " << b.zurueck << ", help "
          << b.hilfe << ", help button " << b.hilfeButton << ", pause " << b.pause << ", game over "
-         << b.gameover << ", entry " << b.eintrag << ", credits " << b.credits << ", list "
-         << b.liste << ", state " << b.zustand << ", paused by help " << b.hilfePausiert << "}";
+         << b.gameover << ", its timer " << b.gameoverUhr << ", entry " << b.eintrag << ", credits "
+         << b.credits << ", list " << b.liste << ", no entries " << b.keineEintraege << ", state "
+         << b.zustand << ", paused by help " << b.hilfePausiert << "}";
 }

@@ -3,6 +3,7 @@
 #include "tdiegui.h"
 
 #include <ostream>
+#include <string>
 
 // What tells the screens apart: the panels shown (each by its own flag, whether or not its
 // parent shows), the running credits and game-over timers, the highscore list and the game.
@@ -14,17 +15,26 @@ struct Bildschirm {
     bool hilfe = false;
     bool hilfeButton = false;
     bool pause = false;
-    /* the banner with its timer running */
+    /* the banner */
     bool gameover = false;
+    /* its timer */
+    bool gameoverUhr = false;
     bool eintrag = false;
     bool credits = false;
     /* any row of the highscore list */
     bool liste = false;
+    /* the line of an empty list */
+    bool keineEintraege = false;
     int zustand = 0;
     int hilfePausiert = 0;
 
     static Bildschirm von(const TdieGUI& fenster);
     bool operator==(const Bildschirm&) const = default;
+
+    // Which of the screens the player may meet this is, help and the back and help buttons
+    // aside: "main menu", "credits", "list", "game", "pause", "game over" or "entry", or
+    // "none of the screens: " and what shows.
+    std::string name() const;
 };
 
 void PrintTo(const Bildschirm& bildschirm, std::ostream* aus);
@@ -35,8 +45,7 @@ namespace bildschirme {
 inline constexpr Bildschirm menue{.menue = true, .knoepfe = true};
 inline constexpr Bildschirm credits{.menue = true, .zurueck = true, .credits = true};
 inline constexpr Bildschirm liste{.menue = true, .zurueck = true, .liste = true};
-/* the list of an empty table */
-inline constexpr Bildschirm leereListe{.menue = true, .zurueck = true};
+inline constexpr Bildschirm leereListe{.menue = true, .zurueck = true, .keineEintraege = true};
 inline constexpr Bildschirm spiel{.knoepfe = true, .hilfeButton = true, .zustand = 2};
 inline constexpr Bildschirm pause{
     .knoepfe = true, .hilfeButton = true, .pause = true, .zustand = 1};
@@ -47,7 +56,8 @@ inline constexpr Bildschirm hilfeSpiel{.knoepfe = true,
                                        .pause = true,
                                        .zustand = 1,
                                        .hilfePausiert = 1};
-inline constexpr Bildschirm gameover{.knoepfe = true, .hilfeButton = true, .gameover = true};
+inline constexpr Bildschirm gameover{
+    .knoepfe = true, .hilfeButton = true, .gameover = true, .gameoverUhr = true};
 inline constexpr Bildschirm eintrag{.knoepfe = true, .hilfeButton = true, .eintrag = true};
 
 } // namespace bildschirme

@@ -1,6 +1,8 @@
 #include "hauptschleife.h"
 #include "jpegbild.h"
 #include "jpegkodierer.h"
+#include "knoepfe.h"
+#include "rundgang.h"
 #include "spielrunde.h"
 
 #include <QApplication>
@@ -38,11 +40,11 @@ void fuehreAus(Spielrunde& r, Ereignis ereignis) {
     TdieGUI& f = r.fenster;
     switch (ereignis) {
     case Ereignis::spielstarten:
-        return r.klicke(f.imgSpielstarten);
+        return r.zumSpiel();
     case Ereignis::highscores:
-        return r.klicke(f.imgHighscores);
+        return r.zurListe();
     case Ereignis::credits:
-        return r.klicke(f.imgCredits);
+        return r.zuDenCredits();
     case Ereignis::beenden:
         return r.klicke(f.imgBeenden);
     case Ereignis::zurueck:
@@ -193,28 +195,6 @@ namespace {
 
 enum class Dateien { beide, nurGedrueckt, keine };
 
-struct Knopfdateien {
-    Bild* TdieGUI::*knopf;
-    QString gedrueckt;
-    QString normal;
-};
-
-const std::vector<Knopfdateien> knopfdateien = {
-    {&TdieGUI::imgSpielstarten, "system/gfx/menu_spiel_starten_on.jpg",
-     "system/gfx/menu_spiel_starten.jpg"},
-    {&TdieGUI::imgHighscores, "system/gfx/menu_highscores_on.jpg",
-     "system/gfx/menu_highscores.jpg"},
-    {&TdieGUI::imgCredits, "system/gfx/menu_credits_on.jpg", "system/gfx/menu_credits.jpg"},
-    {&TdieGUI::imgBeenden, "system/gfx/menu_beenden_on.jpg", "system/gfx/menu_beenden.jpg"},
-    {&TdieGUI::imgZurueck, "system/gfx/menu_zurueck_on.jpg", "system/gfx/menu_zurueck.jpg"},
-    {&TdieGUI::imgPauseBeenden, "system/gfx/pause_beenden_on.jpg", "system/gfx/pause_beenden.jpg"},
-    {&TdieGUI::imgPauseWeiter, "system/gfx/pause_weiter_on.jpg", "system/gfx/pause_weiter.jpg"},
-    {&TdieGUI::imgHilfeButton, "system/gfx/background_help_on.jpg",
-     "system/gfx/background_help.jpg"},
-    {&TdieGUI::imgHighscoreSpeichern, "system/gfx/highscore_speichern_on.jpg",
-     "system/gfx/highscore_speichern.jpg"},
-};
-
 QByteArray flaeche(QSize groesse, Qt::GlobalColor farbe) {
     QImage bild(groesse, QImage::Format_RGB32);
     bild.fill(farbe);
@@ -227,25 +207,6 @@ QByteArray flaeche(QSize groesse, Qt::GlobalColor farbe) {
 // files: the pressed face while the button is held, the normal face after the release, and a
 // missing file leaving the face as it was. The action runs in every case.
 TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
-    struct Schritt {
-        Bild* TdieGUI::*knopf;
-        QString vorher;
-        Bildschirm nach;
-    };
-    const std::vector<Schritt> rundgang = {
-        {&TdieGUI::imgHighscores, "", b::leereListe},
-        {&TdieGUI::imgZurueck, "", bildschirme::menue},
-        {&TdieGUI::imgCredits, "", bildschirme::credits},
-        {&TdieGUI::imgZurueck, "", bildschirme::menue},
-        {&TdieGUI::imgSpielstarten, "", bildschirme::spiel},
-        {&TdieGUI::imgHilfeButton, "", b::hilfeSpiel},
-        {&TdieGUI::imgZurueck, "", bildschirme::spiel},
-        {&TdieGUI::imgPauseWeiter, "\x1b", bildschirme::spiel},
-        {&TdieGUI::imgPauseBeenden, "\x1b", bildschirme::eintrag},
-        {&TdieGUI::imgHighscoreSpeichern, "", bildschirme::eintrag},
-        {&TdieGUI::imgHighscoreSpeichern, "Anna", bildschirme::menue},
-        {&TdieGUI::imgBeenden, "", bildschirme::menue},
-    };
     for (const Dateien dateien : {Dateien::beide, Dateien::nurGedrueckt, Dateien::keine}) {
         const std::string name = "files variant " + std::to_string(static_cast<int>(dateien));
         Spielrunde runde;
@@ -253,8 +214,8 @@ TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
         std::map<Bild*, QImage> gespeichert;
         std::map<Bild*, QImage> gedrueckt;
         std::map<Bild*, QImage> normal;
-        for (const Knopfdateien& knopf : knopfdateien) {
-            Bild* bild = f.*knopf.knopf;
+        for (const Knopf& knopf : knoepfe) {
+            Bild* bild = f.*knopf.bild;
             gespeichert[bild] = bild->bild();
             runde.ordner.entferne(knopf.gedrueckt);
             runde.ordner.entferne(knopf.normal);
@@ -272,7 +233,7 @@ TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
             const auto gefunden = bilder.find(bild);
             return gefunden == bilder.end() ? sonst : gefunden->second;
         };
-        for (const Schritt& schritt : rundgang) {
+        for (const Rundgangschritt& schritt : rundgang) {
             Bild* bild = f.*schritt.knopf;
             const std::string wo = name + ", " + bild->objectName().toStdString();
             runde.tippe(schritt.vorher);
@@ -286,9 +247,9 @@ TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
             EXPECT_EQ(bild->bild(), letztes(normal, bild, nachDruck)) << wo;
             EXPECT_EQ(runde.bildschirm(), schritt.nach) << wo;
         }
-        for (const Knopfdateien& knopf : knopfdateien) {
+        for (const Knopf& knopf : knoepfe) {
             if (dateien == Dateien::keine) {
-                EXPECT_EQ((f.*knopf.knopf)->bild(), gespeichert[f.*knopf.knopf]) << name;
+                EXPECT_EQ((f.*knopf.bild)->bild(), gespeichert[f.*knopf.bild]) << name;
             }
         }
         EXPECT_TRUE(hauptschleifeEndetSofort()) << name;
@@ -322,11 +283,9 @@ TEST(Bildschirme, AButtonActsOnlyOnAReleaseOverIt) {
 // it, or the pointer has slid onto another button: none of these releases may act.
 TEST(Bildschirme, AHeldButtonDoesNotActOnceHiddenCoveredOrLeft) {
     using Runde = std::function<void(Spielrunde&)>;
-    const auto starten = [](Spielrunde& r) { r.starte(); };
-    const auto pausieren = [](Spielrunde& r) { r.pausiere(); };
+    const Runde pausieren = &Spielrunde::zurPause;
     const auto eintragen = [&](Spielrunde& r) {
-        starten(r);
-        r.spieleBisZumEnde();
+        r.zumEintrag();
         r.tippe("Anna");
     };
     const auto h = [](Spielrunde& r) { r.druecke(Qt::Key_H, "h"); };
@@ -384,8 +343,7 @@ TEST(Bildschirme, AGameThatEndsAtATieAndThenAtAPlaceKeepsItsEntry) {
     Spielrunde runde;
     TdieGUI& f = runde.fenster;
     runde.schreibeTabelle(std::vector<std::pair<int, std::string>>(10, {6, "Anna"}));
-    runde.klicke(f.imgSpielstarten);
-    runde.spieleBisZumEnde();
+    runde.zumEintrag();
 
     EXPECT_EQ(runde.bildschirm(), bildschirme::eintrag);
     EXPECT_TRUE(f.pnlGameover->isHidden());
@@ -406,7 +364,7 @@ TEST(Bildschirme, AGameEndClearsWhatTheHelpToggleWaitsFor) {
     Spielrunde runde;
     TdieGUI& f = runde.fenster;
     runde.schreibeVolleTabelle();
-    runde.klicke(f.imgSpielstarten);
+    runde.zumSpiel();
     runde.druecke(Qt::Key_F1);
     ASSERT_EQ(f.hilfePausiert, 1);
     runde.steuerung().spielEnde();
@@ -414,7 +372,7 @@ TEST(Bildschirme, AGameEndClearsWhatTheHelpToggleWaitsFor) {
 
     runde.druecke(Qt::Key_F1);
     runde.tick(f.tmrGameover);
-    runde.klicke(f.imgSpielstarten);
+    runde.zumSpiel();
     runde.druecke(Qt::Key_F1);
     EXPECT_EQ(runde.steuerung().zustand(), 1);
     EXPECT_EQ(f.hilfePausiert, 1);
@@ -446,7 +404,7 @@ TEST(Bildschirme, TheCreditsScrollOnePixelPerTickAndEndAfter575) {
     TdieGUI& f = runde.fenster;
     EXPECT_EQ(f.tmrCredits->interval(), 30);
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        runde.klicke(f.imgCredits);
+        runde.zuDenCredits();
         ASSERT_EQ(creditsHoehen(f), creditsStart) << durchgang;
         for (int tick = 1; tick < 575; ++tick) {
             runde.tick(f.tmrCredits);
@@ -467,7 +425,7 @@ TEST(Bildschirme, TheCreditsScrollOnePixelPerTickAndEndAfter575) {
 TEST(Bildschirme, TheBackButtonStopsTheCreditsAndPutsTheLabelsBack) {
     Spielrunde runde;
     TdieGUI& f = runde.fenster;
-    runde.klicke(f.imgCredits);
+    runde.zuDenCredits();
     for (int tick = 0; tick < 100; ++tick) {
         runde.tick(f.tmrCredits);
     }
@@ -477,7 +435,7 @@ TEST(Bildschirme, TheBackButtonStopsTheCreditsAndPutsTheLabelsBack) {
     EXPECT_EQ(runde.bildschirm(), bildschirme::menue);
     EXPECT_EQ(creditsHoehen(f), creditsStart);
 
-    runde.klicke(f.imgCredits);
+    runde.zuDenCredits();
     runde.tick(f.tmrCredits);
     EXPECT_EQ(creditsHoehen(f), verschoben(1));
 }
@@ -489,8 +447,7 @@ TEST(Bildschirme, TheGameOverBannerClosesOnItsTickOrOnAnEarlierClick) {
         Spielrunde runde;
         TdieGUI& f = runde.fenster;
         runde.schreibeVolleTabelle();
-        runde.klicke(f.imgSpielstarten);
-        runde.spieleBisZumEnde();
+        runde.zumEintrag();
         ASSERT_EQ(runde.bildschirm(), bildschirme::gameover) << klick;
         EXPECT_EQ(f.tmrGameover->interval(), 2000) << klick;
 
@@ -510,7 +467,7 @@ TEST(Bildschirme, TheGameOverBannerClosesOnItsTickOrOnAnEarlierClick) {
 TEST(Bildschirme, HelpAfterTheBackButtonPausesTheGameAgain) {
     Spielrunde runde;
     TdieGUI& f = runde.fenster;
-    runde.klicke(f.imgSpielstarten);
+    runde.zumSpiel();
     runde.druecke(Qt::Key_F1);
     runde.klicke(f.imgZurueck);
     ASSERT_EQ(runde.bildschirm(), bildschirme::spiel);
@@ -525,19 +482,8 @@ TEST(Bildschirme, HelpAfterTheBackButtonPausesTheGameAgain) {
 TEST(Bildschirme, EveryButtonCarriesItsWordForAScreenReader) {
     Spielrunde runde;
     const TdieGUI& f = runde.fenster;
-    const std::vector<std::pair<const Bild*, QString>> faelle = {
-        {f.imgSpielstarten, "Spiel starten"},
-        {f.imgHighscores, "Highscores"},
-        {f.imgCredits, "Credits"},
-        {f.imgBeenden, "Beenden"},
-        {f.imgZurueck, "Zurück"},
-        {f.imgPauseBeenden, "Beenden"},
-        {f.imgPauseWeiter, "Weiter"},
-        {f.imgHilfeButton, "Hilfe"},
-        {f.imgHighscoreSpeichern, "Speichern"},
-    };
-    for (const auto& [knopf, wort] : faelle) {
-        EXPECT_EQ(knopf->accessibleName(), wort) << knopf->objectName().toStdString();
+    for (const Knopf& knopf : knoepfe) {
+        EXPECT_EQ((f.*knopf.bild)->accessibleName(), knopf.wort) << knopf.name;
     }
     EXPECT_EQ(f.imgHilfeButton->toolTip(), "Hilfe");
 }

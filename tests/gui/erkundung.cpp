@@ -1,22 +1,16 @@
 #include "erkundung.h"
 
-#include "arbeitsverzeichnis.h"
-#include "festerzufall.h"
 #include "hauptschleife.h"
-#include "highscore.h"
-#include "meldungsrekorder.h"
-#include "tdiegui.h"
+#include "knoepfe.h"
+#include "spielrunde.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTest>
-#include <QTimerEvent>
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <filesystem>
-#include <memory>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,36 +23,33 @@ using Art = Ereignis::Art;
 // Where the walk clicks: the centre of each button, of the game-over banner and of the name box,
 // in the window.
 struct Ort {
-    const char* name;
-    QWidget* (*komponente)(const TdieGUI& fenster);
+    std::string name;
+    std::function<QWidget*(const TdieGUI&)> komponente;
 };
 
-template <auto komponente> QWidget* hole(const TdieGUI& fenster) {
-    return fenster.*komponente;
+const std::vector<Ort>& orte() {
+    static const std::vector<Ort> alle = [] {
+        std::vector<Ort> o;
+        for (const Knopf& k : knoepfe) {
+            o.push_back({k.name, [bild = k.bild](const TdieGUI& f) { return f.*bild; }});
+        }
+        o.push_back({"Banner", [](const TdieGUI& f) { return f.imgGameover; }});
+        o.push_back({"name box", [](const TdieGUI& f) { return f.edtName; }});
+        return o;
+    }();
+    return alle;
 }
 
-const std::array<Ort, 11> orte = {{
-    {"Spiel starten", hole<&TdieGUI::imgSpielstarten>},
-    {"Highscores", hole<&TdieGUI::imgHighscores>},
-    {"Credits", hole<&TdieGUI::imgCredits>},
-    {"Beenden", hole<&TdieGUI::imgBeenden>},
-    {"Zurück", hole<&TdieGUI::imgZurueck>},
-    {"Weiter", hole<&TdieGUI::imgPauseWeiter>},
-    {"Pause-Beenden", hole<&TdieGUI::imgPauseBeenden>},
-    {"?", hole<&TdieGUI::imgHilfeButton>},
-    {"Speichern", hole<&TdieGUI::imgHighscoreSpeichern>},
-    {"Banner", hole<&TdieGUI::imgGameover>},
-    {"name box", hole<&TdieGUI::edtName>},
-}};
-enum OrtNr {
-    ortBeenden = 3,
-    ortZurueck = 4,
-    ortPauseBeenden = 6,
-    ortHilfe = 7,
-    ortSpeichern = 8,
-    ortBanner = 9,
-    ortNamensfeld = 10
-};
+int ortVon(Bild* TdieGUI::*bild) {
+    return static_cast<int>(&knopf(bild) - knoepfe.data());
+}
+
+const int ortZurueck = ortVon(&TdieGUI::imgZurueck);
+const int ortPauseBeenden = ortVon(&TdieGUI::imgPauseBeenden);
+const int ortHilfe = ortVon(&TdieGUI::imgHilfeButton);
+const int ortSpeichern = ortVon(&TdieGUI::imgHighscoreSpeichern);
+const int ortBanner = static_cast<int>(knoepfe.size());
+const int ortNamensfeld = ortBanner + 1;
 
 struct Taste {
     const char* name;
@@ -117,8 +108,9 @@ std::vector<Ereignis> baueEreignisse() {
     const auto dazu = [&](Art art, int wahl, const std::string& name) {
         ereignisse.push_back({art, wahl, name});
     };
-    for (int i = 0; i < static_cast<int>(orte.size()); ++i) {
-        dazu(Art::klick, i, std::string("click ") + orte[i].name);
+    const int anzahlOrte = static_cast<int>(orte().size());
+    for (int i = 0; i < anzahlOrte; ++i) {
+        dazu(Art::klick, i, "click " + orte()[static_cast<std::size_t>(i)].name);
     }
     for (int i = 0; i < static_cast<int>(tasten.size()); ++i) {
         dazu(Art::taste, i, std::string("key ") + tasten[i].name);
@@ -132,11 +124,12 @@ std::vector<Ereignis> baueEreignisse() {
     }
     dazu(Art::speichernScheitert, 0, "save fails (no system folder)");
     dazu(Art::tabelleUnlesbarAmEnde, 0, "end with an unreadable table");
-    for (int i = 0; i < static_cast<int>(orte.size()); ++i) {
-        dazu(Art::druck, i, std::string("press ") + orte[i].name);
+    for (int i = 0; i < anzahlOrte; ++i) {
+        dazu(Art::druck, i, "press " + orte()[static_cast<std::size_t>(i)].name);
     }
-    for (int i = 0; i < static_cast<int>(orte.size()); ++i) {
-        dazu(Art::loslassen, i, std::string("move to and release on ") + orte[i].name);
+    for (int i = 0; i < anzahlOrte; ++i) {
+        dazu(Art::loslassen, i,
+             "move to and release on " + orte()[static_cast<std::size_t>(i)].name);
     }
     return ereignisse;
 }
@@ -150,56 +143,12 @@ const Ereignis& ereignis(Art art, int wahl) {
     throw std::logic_error("no such event");
 }
 
-// Lets a timer's tick through only when the walk gives it, so that the walk alone decides when
-// time passes.
-class Zeitsperre : public QObject {
-public:
-    bool offen = false;
-
-protected:
-    bool eventFilter(QObject* /*ziel*/, QEvent* ereignis) override {
-        return ereignis->type() == QEvent::Timer && !offen;
-    }
-};
-
-const QString tabellenDatei = QStringLiteral("system/highscore.fa");
-
-// The folder every run plays in: the game's pictures linked, a table written afresh per run.
-class Spielplatz {
-public:
-    Spielplatz() { richteEin(); }
-
-    static void richteEin() {
-        QDir().mkpath(QStringLiteral("system"));
-        const std::filesystem::path bilder("system/gfx");
-        if (!std::filesystem::is_symlink(bilder)) {
-            std::filesystem::create_directory_symlink(FALBRIK_QUELLE "/system/gfx", bilder);
-        }
-    }
-
-private:
-    Arbeitsverzeichnis verzeichnis_;
-};
-
-void schreibeVolleTabelle() {
-    const std::string zeile =
-        std::to_string(tabellenPunkte) + ";Anna;" +
-        std::to_string(Highscore::berechnePruefziffer(tabellenPunkte, "Anna")) + ";\r\n";
-    QByteArray text;
-    for (int platz = 0; platz < 10; ++platz) {
-        text += QByteArray::fromStdString(zeile);
-    }
-    QFile datei(tabellenDatei);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        datei.write(text) != text.size()) {
-        throw std::runtime_error("cannot write the table: " + datei.errorString().toStdString() +
-                                 " in " + QDir::currentPath().toStdString());
-    }
-}
+// The table every run starts from: ten places of tabellenPunkte.
+const std::vector<std::pair<int, std::string>> volleTabelle(10, {tabellenPunkte, "Anna"});
 
 std::multiset<std::string> leseTabelle() {
     std::multiset<std::string> zeilen;
-    QFile datei(tabellenDatei);
+    QFile datei(Spielrunde::highscoreDatei);
     if (!datei.open(QIODevice::ReadOnly)) {
         return zeilen;
     }
@@ -220,15 +169,9 @@ struct Bruch {
 // One run of a fresh window, from its start, with every message box recorded.
 class Lauf {
 public:
-    Lauf() : tabelle_(leseTabelle()) {
-        for (const Uhr& uhr : uhren) {
-            (fenster_.*uhr.timer)->installEventFilter(&sperre_);
-        }
-        fenster_.show();
-        fenster_.activateWindow();
-        if (!QTest::qWaitForWindowActive(&fenster_)) {
-            throw std::runtime_error("the window did not become active");
-        }
+    Lauf() {
+        runde_.schreibeTabelle(volleTabelle);
+        tabelle_ = leseTabelle();
     }
     ~Lauf() {
         if (Anwendung::instanz().beendenAngefordert()) {
@@ -264,13 +207,13 @@ public:
     }
 
     std::vector<Bruch> gib(const Ereignis& e) {
-        const std::size_t meldungenVorher = rekorder_.meldungen.size();
+        const std::size_t meldungenVorher = runde_.rekorder.meldungen.size();
         const bool eintragVorher = !fenster_.pnlHighscore->isHidden();
         fuehreAus(e);
         std::vector<Bruch> brueche;
         const bool fehlerEingebaut =
             e.art == Art::speichernScheitert || e.art == Art::tabelleUnlesbarAmEnde;
-        const std::size_t neueMeldungen = rekorder_.meldungen.size() - meldungenVorher;
+        const std::size_t neueMeldungen = runde_.rekorder.meldungen.size() - meldungenVorher;
         if (neueMeldungen != (fehlerEingebaut ? 1u : 0u)) {
             brueche.push_back({"6 messages", std::to_string(neueMeldungen) + " message box(es)"});
         }
@@ -287,24 +230,24 @@ public:
         if (beendet()) {
             return "the program ended";
         }
-        const TdieGUI& f = fenster_;
+        const Bildschirm b = runde_.bildschirm();
         std::ostringstream s;
-        s << schirm() << " |";
+        s << b.name() << " |";
         const auto merke = [&](bool gilt, const char* name) {
             if (gilt) {
                 s << ' ' << name;
             }
         };
-        merke(gezeigt(f.pnlHilfe), "help");
-        merke(gezeigt(f.pnlZurueck), "back");
-        merke(gezeigt(f.pnlHilfeButton), "?");
-        merke(f.hilfePausiert != 0, "paused-by-help");
+        merke(b.hilfe, "help");
+        merke(b.zurueck, "back");
+        merke(b.hilfeButton, "?");
+        merke(b.hilfePausiert != 0, "paused-by-help");
         for (const Uhr& uhr : uhren) {
-            merke((f.*uhr.timer)->isActive(), uhr.name);
+            merke((fenster_.*uhr.timer)->isActive(), uhr.name);
         }
         const QWidget* fokus = QApplication::focusWidget();
         s << " | focus " << (fokus ? fokus->objectName().toStdString() : "none");
-        merke(!f.edtName->text().isEmpty(), "| name typed");
+        merke(!fenster_.edtName->text().isEmpty(), "| name typed");
         if (gehalten_ >= 0) {
             s << " | holding " << gehaltenName_;
         }
@@ -315,15 +258,15 @@ public:
     // A player's plain way out of the state: let go of the mouse, then close the help, the
     // entry, the banner, the list, the credits, the pause and the game, one step at a time.
     const Ereignis& heimwaerts() const {
-        const TdieGUI& f = fenster_;
+        const Bildschirm b = runde_.bildschirm();
         if (gehalten_ >= 0) {
-            for (int ort = 0; ort < static_cast<int>(orte.size()); ++ort) {
+            for (int ort = 0; ort < static_cast<int>(orte().size()); ++ort) {
                 if (nameBei(mitte(ort)) != gehaltenName_) {
                     return ereignis(Art::loslassen, ort);
                 }
             }
         }
-        if (gezeigt(f.pnlHilfe)) {
+        if (b.hilfe) {
             for (const int ort : {ortZurueck, ortHilfe}) {
                 if (obenBei(ort)) {
                     return ereignis(Art::klick, ort);
@@ -331,41 +274,39 @@ public:
             }
             return ereignis(Art::taste, tasteF1);
         }
-        if (gezeigt(f.pnlHighscore)) {
-            if (QApplication::focusWidget() != f.edtName) {
+        if (b.eintrag) {
+            if (QApplication::focusWidget() != fenster_.edtName) {
                 return ereignis(Art::klick, ortNamensfeld);
             }
-            return f.edtName->text().isEmpty() ? ereignis(Art::taste, tasteA)
-                                               : ereignis(Art::klick, ortSpeichern);
+            return fenster_.edtName->text().isEmpty() ? ereignis(Art::taste, tasteA)
+                                                      : ereignis(Art::klick, ortSpeichern);
         }
-        if (gezeigt(f.pnlGameover)) {
+        if (b.gameover) {
             return ereignis(Art::klick, ortBanner);
         }
-        if (gezeigt(f.pnlZurueck)) {
+        if (b.zurueck) {
             return ereignis(Art::klick, ortZurueck);
         }
-        if (f.dieSteuerung->zustand() == 2) {
+        if (b.zustand == 2) {
             return ereignis(Art::taste, tasteEscape);
         }
         return ereignis(Art::klick, ortPauseBeenden);
     }
 
     bool imHauptmenue() const {
-        return !beendet() && schirm() == "main menu" && !gezeigt(fenster_.pnlHilfe) &&
-               !gezeigt(fenster_.pnlZurueck) && gehalten_ < 0;
+        if (beendet()) {
+            return false;
+        }
+        const Bildschirm b = runde_.bildschirm();
+        return b.name() == "main menu" && !b.hilfe && !b.zurueck && gehalten_ < 0;
     }
 
 private:
-    static bool gezeigt(const QWidget* komponente) { return !komponente->isHidden(); }
-
     QWidget* komponente(int ort) const {
-        return orte[static_cast<std::size_t>(ort)].komponente(fenster_);
+        return orte()[static_cast<std::size_t>(ort)].komponente(fenster_);
     }
 
-    QPoint mitte(int ort) const {
-        const QWidget* k = komponente(ort);
-        return k->mapTo(&fenster_, k->rect().center());
-    }
+    QPoint mitte(int ort) const { return runde_.mitte(komponente(ort)); }
 
     // What lies on top at a place, by name: what a press there holds.
     std::string nameBei(QPoint ort) const {
@@ -379,23 +320,17 @@ private:
 
     bool obenBei(int ort) const { return fenster_.childAt(mitte(ort)) == komponente(ort); }
 
-    void tick(QTimer* timer) {
-        sperre_.offen = true;
-        QTimerEvent ereignis(timer->timerId());
-        QCoreApplication::sendEvent(timer, &ereignis);
-        sperre_.offen = false;
-    }
-
-    void klicke(int ort) {
-        QTest::mousePress(fenster_.windowHandle(), Qt::LeftButton, {}, mitte(ort));
-        QTest::mouseRelease(fenster_.windowHandle(), Qt::LeftButton, {}, mitte(ort));
+    // The table afresh, which the walk then expects as it is.
+    void schreibeVolleTabelle() {
+        runde_.schreibeTabelle(volleTabelle);
+        tabelle_ = leseTabelle();
     }
 
     // Lays a J at the top of an empty well over one square (two for a double end), so that the
     // next gravity step locks it, and with the second square the J that follows, each with a
     // square above the well.
     void endeImNaechstenSchritt(const Ende& ende) {
-        Steuerung& s = *fenster_.dieSteuerung;
+        Steuerung& s = runde_.steuerung();
         s.spielfeld().leeren();
         fenster_.leereFeld();
         s.spielfeld().setzeZelle(5, 2, 0);
@@ -404,108 +339,50 @@ private:
         }
         s.spielfeld().setzePunkte(ende.punkteVorher);
         s.neuerStein(typJ);
-        tick(fenster_.Timer1);
+        runde_.tick(fenster_.Timer1);
     }
 
     void fuehreAus(const Ereignis& e) {
         const std::size_t wahl = static_cast<std::size_t>(e.wahl);
-        QWindow* fenster = fenster_.windowHandle();
         switch (e.art) {
         case Art::klick:
-            return klicke(e.wahl);
+            return runde_.klickeBei(mitte(e.wahl));
         case Art::druck:
             gehalten_ = e.wahl;
             gehaltenName_ = nameBei(mitte(e.wahl));
-            QTest::mousePress(fenster, Qt::LeftButton, {}, mitte(e.wahl));
-            return;
+            return runde_.drueckeBei(mitte(e.wahl));
         case Art::loslassen:
-            QTest::mouseMove(fenster, mitte(e.wahl));
-            QTest::mouseRelease(fenster, Qt::LeftButton, {}, mitte(e.wahl));
+            runde_.lasseLosBei(mitte(e.wahl));
             gehalten_ = -1;
             return;
         case Art::taste: {
             const Taste& t = tasten[wahl];
-            QTest::simulateEvent(fenster, true, t.taste, t.umschalt, QString::fromLatin1(t.text),
-                                 false);
-            QTest::simulateEvent(fenster, false, t.taste, t.umschalt, QString::fromLatin1(t.text),
-                                 false);
-            return;
+            return runde_.druecke(t.taste, QString::fromLatin1(t.text), t.umschalt);
         }
         case Art::tick:
-            return tick(fenster_.*uhren[wahl].timer);
+            return runde_.tick(fenster_.*uhren[wahl].timer);
         case Art::creditsEnde:
             while (fenster_.tmrCredits->isActive()) {
-                tick(fenster_.tmrCredits);
+                runde_.tick(fenster_.tmrCredits);
             }
             return;
         case Art::ende:
             schreibeVolleTabelle();
-            tabelle_ = leseTabelle();
             return endeImNaechstenSchritt(enden[wahl]);
         case Art::speichernScheitert:
             QDir(QStringLiteral("system")).removeRecursively();
-            klicke(ortSpeichern);
-            Spielplatz::richteEin();
+            runde_.klickeBei(mitte(ortSpeichern));
+            runde_.ordner.legeBilderAn();
             schreibeVolleTabelle();
-            tabelle_ = leseTabelle();
             return;
         case Art::tabelleUnlesbarAmEnde:
-            QFile::remove(tabellenDatei);
-            QDir().mkpath(tabellenDatei);
+            QFile::remove(Spielrunde::highscoreDatei);
+            QDir().mkpath(Spielrunde::highscoreDatei);
             endeImNaechstenSchritt(enden[endeMitPlatz]);
-            QDir(tabellenDatei).removeRecursively();
+            QDir(Spielrunde::highscoreDatei).removeRecursively();
             schreibeVolleTabelle();
-            tabelle_ = leseTabelle();
             return;
         }
-    }
-
-    // The screens the player may meet, help and the back and help buttons aside.
-    std::string schirm() const {
-        const TdieGUI& f = fenster_;
-        const bool menue = gezeigt(f.pnlMenu);
-        const bool knoepfe = gezeigt(f.pnlSpielstarten) && gezeigt(f.pnlHighscores) &&
-                             gezeigt(f.pnlCredits) && gezeigt(f.pnlBeenden);
-        const bool credits = f.tmrCredits->isActive();
-        const bool pause = gezeigt(f.pnlPause);
-        const bool banner = gezeigt(f.pnlGameover);
-        const bool eintrag = gezeigt(f.pnlHighscore);
-        const int zustand = f.dieSteuerung->zustand();
-        bool liste = gezeigt(f.lblKeineEintraege);
-        for (const auto& zeile : f.lblHighscoreListe) {
-            liste = liste || gezeigt(zeile[0]) || gezeigt(zeile[1]);
-        }
-        const bool ueberMenue = pause || banner || eintrag;
-        if (menue && zustand == 0 && !ueberMenue) {
-            if (knoepfe && !credits && !liste) {
-                return "main menu";
-            }
-            if (!knoepfe && credits && !liste) {
-                return "credits";
-            }
-            if (!knoepfe && !credits) {
-                return "list";
-            }
-        }
-        if (!menue && !credits) {
-            if (zustand == 2 && !ueberMenue) {
-                return "game";
-            }
-            if (zustand == 1 && pause && !banner && !eintrag) {
-                return "pause";
-            }
-            if (zustand == 0 && banner && !eintrag && !pause) {
-                return "game over";
-            }
-            if (zustand == 0 && eintrag && !banner && !pause) {
-                return "entry";
-            }
-        }
-        std::ostringstream s;
-        s << "none of the screens: menu " << menue << ", buttons " << knoepfe << ", credits "
-          << credits << ", list " << liste << ", pause " << pause << ", banner " << banner
-          << ", entry " << eintrag << ", game state " << zustand;
-        return s.str();
     }
 
     // The help toggle inverts the back button whether or not help is open: after the credits
@@ -514,42 +391,41 @@ private:
     // inverts the help button as well, so that the help toggle then shows it over the help and
     // hides it beneath, until the game ends. The rules state each step; nothing is lost.
     void pruefeSchirm(std::vector<Bruch>& brueche) {
-        const TdieGUI& f = fenster_;
-        const std::string s = schirm();
-        const bool hilfe = gezeigt(f.pnlHilfe);
-        zurueckVerirrt_ = zurueckVerirrt_ || (s == "main menu" && gezeigt(f.pnlZurueck) && !hilfe);
+        const Bildschirm b = runde_.bildschirm();
+        const std::string s = b.name();
+        const bool hilfe = b.hilfe;
+        zurueckVerirrt_ = zurueckVerirrt_ || (s == "main menu" && b.zurueck && !hilfe);
         if (s.starts_with("none")) {
             brueche.push_back({"1 screens", s});
         }
-        if ((s == "main menu" || s == "credits" || s == "list") && gezeigt(f.pnlHilfeButton)) {
+        if ((s == "main menu" || s == "credits" || s == "list") && b.hilfeButton) {
             brueche.push_back({"1 screens", "the help button on " + s});
         }
-        if (gezeigt(f.pnlZurueck) && !hilfe && s != "credits" && s != "list") {
+        if (b.zurueck && !hilfe && s != "credits" && s != "list") {
             brueche.push_back({"1 screens", "the back button on " + s, zurueckVerirrt_});
         }
-        if ((s == "game" || s == "pause") && gezeigt(f.pnlHilfeButton) == hilfe) {
+        if ((s == "game" || s == "pause") && b.hilfeButton == hilfe) {
             brueche.push_back({"1 screens",
                                std::string("the help button ") +
                                    (hilfe ? "over the help on " : "missing on ") + s,
                                zurueckVerirrt_});
         }
-        if (f.dieSteuerung->zustand() == 2 && (gezeigt(f.pnlMenu) || hilfe)) {
+        if (b.zustand == 2 && (b.menue || hilfe)) {
             brueche.push_back({"2 running game on screen", hilfe
                                                                ? "the game runs beneath the help"
                                                                : "the game runs beneath the menu"});
         }
-        if (gezeigt(f.pnlHighscore) && (gezeigt(f.pnlMenu) || f.tmrCredits->isActive())) {
+        if (b.eintrag && (b.menue || b.credits)) {
             brueche.push_back({"3 entry alone", "the name entry over the menu"});
         }
     }
 
     // Every line a save adds must carry the score of the game that offered the entry, once.
     void pruefeEintraege(const Ereignis& e, bool eintragVorher, std::vector<Bruch>& brueche) {
-        const TdieGUI& f = fenster_;
-        const bool eintrag = gezeigt(f.pnlHighscore);
+        const bool eintrag = !fenster_.pnlHighscore->isHidden();
         if (eintrag && (!eintragVorher || e.art == Art::ende)) {
             angebotOffen_ = true;
-            angebotenePunkte_ = f.dieSteuerung->spielfeld().punkte();
+            angebotenePunkte_ = runde_.steuerung().spielfeld().punkte();
         }
         const std::multiset<std::string> jetzt = leseTabelle();
         std::vector<std::string> neu;
@@ -580,16 +456,8 @@ private:
         }
     }
 
-    // Before the window, which reads its bricks from the folder.
-    struct Anfang {
-        Anfang() {
-            Spielplatz::richteEin();
-            schreibeVolleTabelle();
-        }
-    } anfang_;
-    Meldungsrekorder rekorder_;
-    TdieGUI fenster_{std::make_unique<FesterZufall>(typJ)};
-    Zeitsperre sperre_;
+    Spielrunde runde_{typJ};
+    TdieGUI& fenster_ = runde_.fenster;
     std::multiset<std::string> tabelle_;
     bool angebotOffen_ = false;
     int angebotenePunkte_ = 0;
@@ -793,7 +661,6 @@ private:
 } // namespace
 
 Ergebnis erkunde(int tiefe) {
-    Spielplatz platz;
     Ergebnis ergebnis;
     ergebnis.tiefe = tiefe;
     Karte karte(ergebnis, tiefe);

@@ -1,5 +1,5 @@
-#include "highscore.h"
 #include "spielrunde.h"
+#include "tabellenzeile.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -17,13 +17,9 @@
 
 namespace {
 
-// One line of the highscore file with its right check digit; the score as text, so that it
-// can be empty.
-QByteArray zeile(const std::string& punkte, const std::string& name) {
-    const int wert = punkte.empty() ? -1 : std::stoi(punkte);
-    return QByteArray::fromStdString(punkte + ';' + name + ';' +
-                                     std::to_string(Highscore::berechnePruefziffer(wert, name)) +
-                                     ";\r\n");
+// A table file of one entry.
+QByteArray zeile(int punkte, const std::string& name) {
+    return QByteArray::fromStdString(tabellendatei({{punkte, name}}));
 }
 
 std::vector<std::pair<QString, QString>> listenTexte(const TdieGUI& f) {
@@ -41,13 +37,6 @@ std::vector<bool> gezeigteZeilen(const TdieGUI& f) {
         gezeigt.push_back(!name->isHidden());
     }
     return gezeigt;
-}
-
-// The name entry after a game of 0 points, ended from the pause panel.
-void oeffneEintrag(Spielrunde& runde) {
-    runde.klicke(runde.fenster.imgSpielstarten);
-    runde.druecke(Qt::Key_Escape, "\x1b");
-    runde.klicke(runde.fenster.imgPauseBeenden);
 }
 
 // The table as the list would show it, freshly loaded.
@@ -68,10 +57,10 @@ std::vector<std::pair<int, std::string>> tabelle(Steuerung& steuerung) {
 TEST(Highscoreliste, ShowsTheFreshlyLoadedTableAndIsEmptiedByTheBackButton) {
     Spielrunde runde;
     TdieGUI& f = runde.fenster;
-    runde.ordner.schreibe(Spielrunde::highscoreDatei,
-                          zeile("10000", "Anna") + zeile("-5", "Bob") + "abc;Carl;1;\r\n" +
-                              zeile("5", "\xC4rger") + zeile("120", "\x80 \xFF"));
-    runde.klicke(f.imgHighscores);
+    runde.ordner.schreibe(Spielrunde::highscoreDatei, zeile(10000, "Anna") + zeile(-5, "Bob") +
+                                                          "abc;Carl;1;\r\n" + zeile(5, "\xC4rger") +
+                                                          zeile(120, "\x80 \xFF"));
+    runde.zurListe();
 
     EXPECT_EQ(gezeigteZeilen(f), (std::vector<bool>{true, false, true, true, false, false, false,
                                                     false, false, false}));
@@ -92,8 +81,8 @@ TEST(Highscoreliste, ShowsTheFreshlyLoadedTableAndIsEmptiedByTheBackButton) {
     EXPECT_EQ(gezeigteZeilen(f), std::vector<bool>(10, false));
     EXPECT_EQ(listenTexte(f), (std::vector<std::pair<QString, QString>>(10)));
 
-    runde.ordner.schreibe(Spielrunde::highscoreDatei, zeile("7", "Zoe"));
-    runde.klicke(f.imgHighscores);
+    runde.ordner.schreibe(Spielrunde::highscoreDatei, zeile(7, "Zoe"));
+    runde.zurListe();
     EXPECT_EQ(gezeigteZeilen(f), (std::vector<bool>{true, false, false, false, false, false, false,
                                                     false, false, false}));
     auto erwartet = std::vector<std::pair<QString, QString>>(10);
@@ -117,14 +106,14 @@ TEST(Highscoreliste, ALongNameStopsShortOfItsScore) {
         return pixel;
     };
     runde.schreibeTabelle({{punkte[0], "Jo"}, {punkte[1], "Jo"}, {punkte[2], "Jo"}});
-    runde.klicke(f.imgHighscores);
+    runde.zurListe();
     const std::vector<QImage> nebenKurzemNamen = punktePixel();
     EXPECT_EQ(f.lblHighscoreListe[0][0]->text(), "Jo");
     EXPECT_TRUE(f.lblHighscoreListe[0][0]->toolTip().isEmpty());
     runde.klicke(f.imgZurueck);
 
     runde.schreibeTabelle({{punkte[0], breit}, {punkte[1], breit}, {punkte[2], breit}, {3, "Jo"}});
-    runde.klicke(f.imgHighscores);
+    runde.zurListe();
     for (std::size_t platz = 0; platz < punkte.size(); ++platz) {
         const Beschriftung* name = f.lblHighscoreListe[platz][0];
         const Beschriftung* wert = f.lblHighscoreListe[platz][1];
@@ -155,8 +144,8 @@ TEST(Highscoreliste, AnEmptyListSaysSo) {
     const std::vector<Fall> faelle = {
         {"no file", std::nullopt, true},
         {"an empty file", QByteArray(), true},
-        {"only a negative score", zeile("-5", "Bob"), true},
-        {"one entry", zeile("7", "Zoe"), false},
+        {"only a negative score", zeile(-5, "Bob"), true},
+        {"one entry", zeile(7, "Zoe"), false},
     };
     for (const Fall& fall : faelle) {
         Spielrunde runde;
@@ -166,7 +155,7 @@ TEST(Highscoreliste, AnEmptyListSaysSo) {
         }
         const Beschriftung* zeile = f.lblKeineEintraege;
         ASSERT_TRUE(zeile->isHidden()) << fall.name;
-        runde.klicke(f.imgHighscores);
+        runde.zurListe();
         EXPECT_EQ(zeile->isHidden(), !fall.leer) << fall.name;
         EXPECT_EQ(runde.bildschirm().liste, !fall.leer) << fall.name;
         EXPECT_EQ(zeile->text(), QString::fromUtf8("Noch keine Einträge"));
@@ -188,14 +177,14 @@ TEST(Highscoreliste, OpeningTheListKeepsThePlayersCopiesBesideTheTable) {
                                 "highscore.fa.kopie1"};
     const QString alterEntwurf = ".highscore.fa.entwurf-Ab3xY9";
     for (const QString& name : kopien + QStringList{alterEntwurf}) {
-        runde.ordner.schreibe("system/" + name, zeile("5", name.toStdString()));
+        runde.ordner.schreibe("system/" + name, zeile(5, name.toStdString()));
         QFile datei("system/" + name);
         ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
         ASSERT_TRUE(datei.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                       QFileDevice::FileModificationTime));
     }
 
-    runde.klicke(runde.fenster.imgHighscores);
+    runde.zurListe();
 
     ASSERT_TRUE(runde.bildschirm().liste);
     EXPECT_EQ(QDir("system")
@@ -206,7 +195,7 @@ TEST(Highscoreliste, OpeningTheListKeepsThePlayersCopiesBesideTheTable) {
     for (const QString& kopie : kopien) {
         QFile datei("system/" + kopie);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        EXPECT_EQ(datei.readAll(), zeile("5", kopie.toStdString())) << kopie.toStdString();
+        EXPECT_EQ(datei.readAll(), zeile(5, kopie.toStdString())) << kopie.toStdString();
     }
     EXPECT_TRUE(runde.rekorder.meldungen.empty());
 }
@@ -246,7 +235,7 @@ TEST(Namenseingabe, TheKeyFilterLetsNameCharactersInAndHandsInOnAnyOther) {
     };
     for (const Fall& fall : faelle) {
         Spielrunde runde;
-        oeffneEintrag(runde);
+        runde.zumEintragAusDerPause();
         ASSERT_EQ(QApplication::focusWidget(), runde.fenster.edtName) << fall.name;
 
         runde.tippe(fall.tasten);
@@ -288,7 +277,7 @@ TEST(Namenseingabe, PastedTextGoesInOnlyWhenEveryCharacterIsAllowed) {
     };
     for (const Fall& fall : faelle) {
         Spielrunde runde;
-        oeffneEintrag(runde);
+        runde.zumEintragAusDerPause();
         runde.tippe(fall.getippt);
         QGuiApplication::clipboard()->setText(fall.einfuegen);
         const QString dazu = fall.angenommen ? fall.einfuegen : QString();
@@ -306,7 +295,7 @@ TEST(Namenseingabe, PastedTextGoesInOnlyWhenEveryCharacterIsAllowed) {
 TEST(Namenseingabe, AScreenReaderSetsOnlyANameThatCouldBeTyped) {
     Spielrunde runde;
     runde.schreibeTabelle({{50, "Anna"}, {20, "Bert"}});
-    oeffneEintrag(runde);
+    runde.zumEintragAusDerPause();
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(runde.fenster.edtName);
     ASSERT_NE(zugang, nullptr);
     QAccessibleEditableTextInterface* text = zugang->editableTextInterface();
@@ -341,12 +330,11 @@ TEST(Namenseingabe, AScreenReaderSetsOnlyANameThatCouldBeTyped) {
 TEST(Namenseingabe, ASecondQualifyingGameOffersThePreviousName) {
     Spielrunde runde;
     TdieGUI& f = runde.fenster;
-    oeffneEintrag(runde);
+    runde.zumEintragAusDerPause();
     runde.tippe("Jo\r");
     ASSERT_EQ(tabelle(runde.steuerung()), (std::vector<std::pair<int, std::string>>{{0, "Jo"}}));
 
-    runde.klicke(f.imgSpielstarten);
-    runde.spieleBisZumEnde();
+    runde.zumEintrag();
     const int punkte = runde.steuerung().spielfeld().punkte();
     ASSERT_GT(punkte, 0);
     ASSERT_EQ(runde.bildschirm(), bildschirme::eintrag);
@@ -367,26 +355,27 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
         QFile::remove(Spielrunde::highscoreDatei);
         ASSERT_TRUE(QDir().mkpath(Spielrunde::highscoreDatei));
     };
+    // A table that cannot be read leaves the list without rows and without its empty line.
+    const Bildschirm listeOhneTabelle{.menue = true, .zurueck = true};
     const QString nichtErstellbar = "Cannot create file system/highscore.fa.";
     const QString nichtLesbar = "Cannot open file system/highscore.fa.";
 
     const auto nichts = [](Spielrunde&) {};
-    const auto liste = [](Spielrunde& r) { r.klicke(r.fenster.imgHighscores); };
+    const auto liste = [](Spielrunde& r) { r.zurListe(); };
     const auto zurueck = [](Spielrunde& r) { r.klicke(r.fenster.imgZurueck); };
-    const auto starten = [](Spielrunde& r) { r.klicke(r.fenster.imgSpielstarten); };
+    const auto starten = [](Spielrunde& r) { r.zumSpiel(); };
     const auto spielen = [](Spielrunde& r) { r.spieleBisZumEnde(); };
     const auto fallen = [](Spielrunde& r) {
-        r.fenster.Timer1->start();
         for (int tick = 0; tick < 1000 && r.steuerung().zustand() != 0; ++tick) {
             r.tick(r.fenster.Timer1);
         }
-        r.fenster.Timer1->stop();
     };
     const auto pauseBeenden = [](Spielrunde& r) {
         r.druecke(Qt::Key_Escape, "\x1b");
         r.klicke(r.fenster.imgPauseBeenden);
     };
     const auto banner = [](Spielrunde& r) { r.klicke(r.fenster.imgGameover); };
+    const auto eintrag = [](Spielrunde& r) { r.zumEintragAusDerPause(); };
     const auto eintragen = [](Spielrunde& r) { r.tippe("Jo\r"); };
 
     struct Fall {
@@ -400,10 +389,10 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
         std::function<void(Spielrunde&)> zurMenue;
     };
     const std::vector<Fall> faelle = {
-        {"list, no system folder", nichts, ohneOrdner, liste, nichtErstellbar,
-         bildschirme::leereListe, zurueck},
-        {"list, the file is a folder", nichts, alsOrdner, liste, nichtLesbar,
-         bildschirme::leereListe, zurueck},
+        {"list, no system folder", nichts, ohneOrdner, liste, nichtErstellbar, listeOhneTabelle,
+         zurueck},
+        {"list, the file is a folder", nichts, alsOrdner, liste, nichtLesbar, listeOhneTabelle,
+         zurueck},
         {"game end, no system folder", starten, ohneOrdner, spielen, nichtErstellbar,
          bildschirme::gameover, banner},
         {"game end, the file is a folder", starten, alsOrdner, spielen, nichtLesbar,
@@ -412,10 +401,10 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
          bildschirme::gameover, banner},
         {"end from the pause panel", starten, ohneOrdner, pauseBeenden, nichtErstellbar,
          bildschirme::gameover, banner},
-        {"handing in a name, no system folder", oeffneEintrag, ohneOrdner, eintragen,
-         nichtErstellbar, bildschirme::menue, nichts},
-        {"handing in a name, the file is a folder", oeffneEintrag, alsOrdner, eintragen,
-         nichtLesbar, bildschirme::menue, nichts},
+        {"handing in a name, no system folder", eintrag, ohneOrdner, eintragen, nichtErstellbar,
+         bildschirme::menue, nichts},
+        {"handing in a name, the file is a folder", eintrag, alsOrdner, eintragen, nichtLesbar,
+         bildschirme::menue, nichts},
     };
     for (const Fall& fall : faelle) {
         Spielrunde runde;

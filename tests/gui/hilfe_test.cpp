@@ -1,3 +1,4 @@
+#include "bildschirm.h"
 #include "festerzufall.h"
 #include "meldungsrekorder.h"
 #include "spielordner.h"
@@ -10,19 +11,13 @@ namespace {
 
 enum class Spiel { keins, laeuft, mitEscapePausiert };
 
-struct Ansicht {
-    int zustand;
-    int hilfePausiert;
-    bool hilfe;
-    bool zurueck;
-    bool hilfeButton;
-    bool operator==(const Ansicht&) const = default;
-};
-
-void PrintTo(const Ansicht& ansicht, std::ostream* aus) {
-    *aus << "{state " << ansicht.zustand << ", paused by help " << ansicht.hilfePausiert
-         << ", help " << ansicht.hilfe << ", back " << ansicht.zurueck << ", help button "
-         << ansicht.hilfeButton << "}";
+// What the help toggle works on.
+Bildschirm umschaltteil(const Bildschirm& b) {
+    return {.zurueck = b.zurueck,
+            .hilfe = b.hilfe,
+            .hilfeButton = b.hilfeButton,
+            .zustand = b.zustand,
+            .hilfePausiert = b.hilfePausiert};
 }
 
 } // namespace
@@ -35,37 +30,37 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
     struct Fall {
         const char* name;
         Spiel spiel;
-        Ansicht vorher;
-        Ansicht nachher;
+        Bildschirm vorher;
+        Bildschirm nachher;
     };
     const std::vector<Fall> faelle = {
-        {"main menu", Spiel::keins, {0, 0, false, false, false}, {0, 0, true, true, false}},
-        {"help over the main menu",
+        {"main menu", Spiel::keins, {}, {.zurueck = true, .hilfe = true}},
+        {"help over the main menu", Spiel::keins, {.zurueck = true, .hilfe = true}, {}},
+        {"credits or highscore list", Spiel::keins, {.zurueck = true}, {.hilfe = true}},
+        {"game-over banner",
          Spiel::keins,
-         {0, 0, true, true, false},
-         {0, 0, false, false, false}},
-        {"credits or highscore list",
-         Spiel::keins,
-         {0, 0, false, true, false},
-         {0, 0, true, false, false}},
-        {"game-over banner", Spiel::keins, {0, 0, false, false, true}, {0, 0, true, true, true}},
-        {"running game", Spiel::laeuft, {2, 0, false, false, true}, {1, 1, true, true, false}},
+         {.hilfeButton = true},
+         {.zurueck = true, .hilfe = true, .hilfeButton = true}},
+        {"running game",
+         Spiel::laeuft,
+         {.hilfeButton = true, .zustand = 2},
+         {.zurueck = true, .hilfe = true, .zustand = 1, .hilfePausiert = 1}},
         {"help over a game it paused",
          Spiel::laeuft,
-         {1, 1, true, true, false},
-         {2, 0, false, false, true}},
+         {.zurueck = true, .hilfe = true, .zustand = 1, .hilfePausiert = 1},
+         {.hilfeButton = true, .zustand = 2}},
         {"game paused with Escape",
          Spiel::mitEscapePausiert,
-         {1, 0, false, false, true},
-         {1, 0, true, true, false}},
+         {.hilfeButton = true, .zustand = 1},
+         {.zurueck = true, .hilfe = true, .zustand = 1}},
         {"help over a game paused with Escape",
          Spiel::mitEscapePausiert,
-         {1, 0, true, true, false},
-         {1, 0, false, false, true}},
+         {.zurueck = true, .hilfe = true, .zustand = 1},
+         {.hilfeButton = true, .zustand = 1}},
         {"running game after help was left by the back button",
          Spiel::laeuft,
-         {2, 1, false, false, true},
-         {2, 1, true, true, false}},
+         {.hilfeButton = true, .zustand = 2, .hilfePausiert = 1},
+         {.zurueck = true, .hilfe = true, .zustand = 2, .hilfePausiert = 1}},
     };
     for (const Fall& fall : faelle) {
         TdieGUI f(std::make_unique<FesterZufall>(3));
@@ -80,13 +75,9 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
         f.pnlHilfe->setVisible(fall.vorher.hilfe);
         f.pnlZurueck->setVisible(fall.vorher.zurueck);
         f.pnlHilfeButton->setVisible(fall.vorher.hilfeButton);
-        const auto ansicht = [&] {
-            return Ansicht{s.zustand(), f.hilfePausiert, !f.pnlHilfe->isHidden(),
-                           !f.pnlZurueck->isHidden(), !f.pnlHilfeButton->isHidden()};
-        };
-        ASSERT_EQ(ansicht(), fall.vorher) << fall.name;
+        ASSERT_EQ(umschaltteil(Bildschirm::von(f)), fall.vorher) << fall.name;
 
         f.hilfeUmschalten();
-        EXPECT_EQ(ansicht(), fall.nachher) << fall.name;
+        EXPECT_EQ(umschaltteil(Bildschirm::von(f)), fall.nachher) << fall.name;
     }
 }

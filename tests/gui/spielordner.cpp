@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 Spielordner::Spielordner() {
+    legeBilderAn();
+}
+
+void Spielordner::legeBilderAn() {
     const QDir quelle(QStringLiteral(FALBRIK_QUELLE "/system/gfx"));
     const QDir ziel(QStringLiteral("system/gfx"));
     if (!QDir().mkpath(ziel.path())) {

@@ -11,6 +11,8 @@ class Spielordner {
 public:
     Spielordner();
 
+    // Copies the pictures into system/gfx, again after a test removed the folder.
+    void legeBilderAn();
     /* pfad relative to the working directory */
     void entferne(const QString& pfad);
     void schreibe(const QString& pfad, const QByteArray& inhalt);

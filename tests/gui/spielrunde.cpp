@@ -1,18 +1,29 @@
 #include "spielrunde.h"
 
-#include "highscore.h"
+#include "tabellenzeile.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimerEvent>
 #include <stdexcept>
 
-Spielrunde::Spielrunde() {
-    fenster.show();
-    fenster.activateWindow();
-    if (!QTest::qWaitForWindowActive(&fenster)) {
+Spielrunde::Spielrunde(unsigned int stein) : fenster(std::make_unique<FesterZufall>(stein)) {
+    for (QTimer* timer : {fenster.Timer1, fenster.tmrCredits, fenster.tmrGameover}) {
+        timer->installEventFilter(&sperre_);
+    }
+    aktiviere(fenster);
+}
+
+bool Spielrunde::Zeitsperre::eventFilter(QObject* /*ziel*/, QEvent* ereignis) {
+    return ereignis->type() == QEvent::Timer && !offen;
+}
+
+void Spielrunde::aktiviere(QWidget& ziel) {
+    ziel.show();
+    ziel.activateWindow();
+    if (!QTest::qWaitForWindowActive(&ziel)) {
         throw std::runtime_error("the window did not become active");
     }
-    fenster.Timer1->stop();
 }
 
 void Spielrunde::klicke(QWidget* ziel, Qt::MouseButton taste, QPoint loslassen) {
@@ -23,13 +34,22 @@ void Spielrunde::klicke(QWidget* ziel, Qt::MouseButton taste, QPoint loslassen) 
     QTest::mouseRelease(ziel, taste, {}, loslassen);
 }
 
-void Spielrunde::drueckeBei(QPoint ort) {
-    QTest::mousePress(fenster.windowHandle(), Qt::LeftButton, {}, ort);
+void Spielrunde::drueckeBei(QPoint ort, Qt::MouseButton taste) {
+    QTest::mousePress(fenster.windowHandle(), taste, {}, ort);
 }
 
-void Spielrunde::lasseLosBei(QPoint ort) {
+void Spielrunde::lasseLosBei(QPoint ort, Qt::MouseButton taste) {
     QTest::mouseMove(fenster.windowHandle(), ort);
-    QTest::mouseRelease(fenster.windowHandle(), Qt::LeftButton, {}, ort);
+    QTest::mouseRelease(fenster.windowHandle(), taste, {}, ort);
+}
+
+void Spielrunde::klickeBei(QPoint ort, Qt::MouseButton taste) {
+    QTest::mousePress(fenster.windowHandle(), taste, {}, ort);
+    QTest::mouseRelease(fenster.windowHandle(), taste, {}, ort);
+}
+
+void Spielrunde::doppelklickeBei(QPoint ort) {
+    QTest::mouseDClick(fenster.windowHandle(), Qt::LeftButton, {}, ort);
 }
 
 QPoint Spielrunde::mitte(const QWidget* komponente) const {
@@ -37,8 +57,15 @@ QPoint Spielrunde::mitte(const QWidget* komponente) const {
 }
 
 void Spielrunde::druecke(Qt::Key taste, const QString& text, Qt::KeyboardModifiers umschalt) {
+    halte(taste, text, 1, umschalt);
+}
+
+void Spielrunde::halte(Qt::Key taste, const QString& text, int anschlaege,
+                       Qt::KeyboardModifiers umschalt) {
     QWindow* ziel = fenster.windowHandle();
-    QTest::simulateEvent(ziel, true, taste, umschalt, text, false);
+    for (int i = 0; i < anschlaege; ++i) {
+        QTest::simulateEvent(ziel, true, taste, umschalt, text, i > 0);
+    }
     QTest::simulateEvent(ziel, false, taste, umschalt, text, false);
 }
 
@@ -80,17 +107,54 @@ void Spielrunde::tick(QTimer* timer) {
     if (!timer->isActive()) {
         throw std::runtime_error(timer->objectName().toStdString() + " is not running");
     }
+    sperre_.offen = true;
     QTimerEvent ereignis(timer->timerId());
     QCoreApplication::sendEvent(timer, &ereignis);
+    sperre_.offen = false;
 }
 
-void Spielrunde::starte() {
+void Spielrunde::verliereFokus() {
+    if (!anderes_) {
+        anderes_ = std::make_unique<QWidget>();
+    }
+    aktiviere(*anderes_);
+}
+
+void Spielrunde::holeFokus() {
+    aktiviere(fenster);
+}
+
+void Spielrunde::minimiere() {
+    fenster.showMinimized();
+    QCoreApplication::processEvents();
+}
+
+void Spielrunde::stelleWiederHer() {
+    fenster.showNormal();
+    QCoreApplication::processEvents();
+    aktiviere(fenster);
+}
+
+void Spielrunde::zumSpiel() {
     klicke(fenster.imgSpielstarten);
 }
 
-void Spielrunde::pausiere() {
-    starte();
+void Spielrunde::zurPause() {
+    zumSpiel();
     druecke(Qt::Key_Escape, "\x1b");
+}
+
+void Spielrunde::zurHilfeImSpiel() {
+    zumSpiel();
+    druecke(Qt::Key_F1);
+}
+
+void Spielrunde::zurListe() {
+    klicke(fenster.imgHighscores);
+}
+
+void Spielrunde::zuDenCredits() {
+    klicke(fenster.imgCredits);
 }
 
 void Spielrunde::spieleBisZumEnde() {
@@ -102,14 +166,23 @@ void Spielrunde::spieleBisZumEnde() {
     }
 }
 
+void Spielrunde::zumEintrag() {
+    zumSpiel();
+    spieleBisZumEnde();
+}
+
+void Spielrunde::zumBanner() {
+    schreibeVolleTabelle();
+    zumEintrag();
+}
+
+void Spielrunde::zumEintragAusDerPause() {
+    zurPause();
+    klicke(fenster.imgPauseBeenden);
+}
+
 void Spielrunde::schreibeTabelle(const std::vector<std::pair<int, std::string>>& eintraege) {
-    QByteArray text;
-    for (const auto& [punkte, name] : eintraege) {
-        const int pruefziffer = Highscore::berechnePruefziffer(punkte, name);
-        text += QByteArray::fromStdString(std::to_string(punkte) + ';' + name + ';' +
-                                          std::to_string(pruefziffer) + ";\r\n");
-    }
-    ordner.schreibe(highscoreDatei, text);
+    ordner.schreibe(highscoreDatei, QByteArray::fromStdString(tabellendatei(eintraege)));
 }
 
 void Spielrunde::schreibeVolleTabelle() {

@@ -1,6 +1,7 @@
-#include "fenstertest.h"
+#include "spielrunde.h"
 
-#include <QTest>
+#include <QApplication>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -30,28 +31,24 @@ struct Taste {
 
 // A shown, active window with a running game of O pieces, fed keys through its platform window
 // so that Qt routes them by the keyboard focus.
-class TastaturTest : public FensterTest {
+class TastaturTest : public testing::Test {
 protected:
-    void SetUp() override {
-        fenster.show();
-        fenster.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
-        fenster.Timer1->stop();
-        steuerung().neuesSpiel();
-    }
+    static constexpr unsigned int typO = 3;
+
+    void SetUp() override { steuerung().neuesSpiel(); }
+
+    Spielrunde runde{typO};
+    TdieGUI& fenster = runde.fenster;
+
+    Steuerung& steuerung() { return runde.steuerung(); }
 
     Lage lage() {
         return {steuerung().x(0), steuerung().y(0), steuerung().drehung(), steuerung().zustand(),
                 !fenster.pnlHilfe->isHidden()};
     }
 
-    // Held down: the first press, then auto-repeated presses, then one release.
     void druecke(const Taste& t, int anschlaege = 1) {
-        QWindow* ziel = fenster.windowHandle();
-        for (int i = 0; i < anschlaege; ++i) {
-            QTest::simulateEvent(ziel, true, t.taste, t.umschalt, t.text, i > 0);
-        }
-        QTest::simulateEvent(ziel, false, t.taste, t.umschalt, t.text, false);
+        runde.halte(t.taste, t.text, anschlaege, t.umschalt);
     }
 };
 

@@ -2,12 +2,13 @@
 #include "hauptschleife.h"
 #include "jpegbild.h"
 #include "jpegkodierer.h"
+#include "knoepfe.h"
+#include "rundgang.h"
 #include "spielrunde.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QFileInfo>
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,38 +31,13 @@ void druecke(Bild* knopf) {
 // only the pressed face on disk, the face shows that the press came, and the screen that the
 // release did what it does after a click; the keyboard focus never moves to a picture.
 TEST(Bildschirmleser, EveryButtonIsAPushButtonThatItsPressActionClicks) {
-    struct Schritt {
-        Bild* TdieGUI::*knopf;
-        const char* gedrueckt;
-        QString vorher;
-        Bildschirm nach;
-    };
-    const std::vector<Schritt> rundgang = {
-        {&TdieGUI::imgHighscores, "system/gfx/menu_highscores_on.jpg", "", bildschirme::leereListe},
-        {&TdieGUI::imgZurueck, "system/gfx/menu_zurueck_on.jpg", "", bildschirme::menue},
-        {&TdieGUI::imgCredits, "system/gfx/menu_credits_on.jpg", "", bildschirme::credits},
-        {&TdieGUI::imgZurueck, "system/gfx/menu_zurueck_on.jpg", "", bildschirme::menue},
-        {&TdieGUI::imgSpielstarten, "system/gfx/menu_spiel_starten_on.jpg", "", bildschirme::spiel},
-        {&TdieGUI::imgHilfeButton, "system/gfx/background_help_on.jpg", "",
-         bildschirme::hilfeSpiel},
-        {&TdieGUI::imgZurueck, "system/gfx/menu_zurueck_on.jpg", "", bildschirme::spiel},
-        {&TdieGUI::imgPauseWeiter, "system/gfx/pause_weiter_on.jpg", "\x1b", bildschirme::spiel},
-        {&TdieGUI::imgPauseBeenden, "system/gfx/pause_beenden_on.jpg", "\x1b",
-         bildschirme::eintrag},
-        {&TdieGUI::imgHighscoreSpeichern, "system/gfx/highscore_speichern_on.jpg", "Anna",
-         bildschirme::menue},
-        {&TdieGUI::imgBeenden, "system/gfx/menu_beenden_on.jpg", "", bildschirme::menue},
-    };
     Spielrunde runde;
     TdieGUI& f = runde.fenster;
-    for (const Schritt& schritt : rundgang) {
-        const QString normal = QString(schritt.gedrueckt).remove("_on");
-        if (QFileInfo::exists(normal)) {
-            runde.ordner.entferne(normal);
-        }
-        runde.ordner.schreibe(schritt.gedrueckt, kodiereJpeg(QImage(8, 8, QImage::Format_RGB32)));
+    for (const Knopf& k : knoepfe) {
+        runde.ordner.entferne(k.normal);
+        runde.ordner.schreibe(k.gedrueckt, kodiereJpeg(QImage(8, 8, QImage::Format_RGB32)));
     }
-    for (const Schritt& schritt : rundgang) {
+    for (const Rundgangschritt& schritt : rundgang) {
         Bild* knopf = f.*schritt.knopf;
         const std::string wo = knopf->objectName().toStdString();
         runde.tippe(schritt.vorher);
@@ -73,7 +49,7 @@ TEST(Bildschirmleser, EveryButtonIsAPushButtonThatItsPressActionClicks) {
         EXPECT_FALSE(knopfZugang->state().invisible) << wo;
 
         druecke(knopf);
-        EXPECT_EQ(knopf->bild(), JpegBild::ausDatei(schritt.gedrueckt)) << wo;
+        EXPECT_EQ(knopf->bild(), JpegBild::ausDatei(::knopf(schritt.knopf).gedrueckt)) << wo;
         EXPECT_EQ(runde.bildschirm(), schritt.nach) << wo;
         EXPECT_EQ(qobject_cast<Bild*>(QApplication::focusWidget()), nullptr) << wo;
     }
@@ -89,7 +65,7 @@ TEST(Bildschirmleser, EveryButtonIsAPushButtonThatItsPressActionClicks) {
 // picture takes the keyboard focus, which the arrow keys need.
 TEST(Bildschirmleser, AButtonOutOfReachDoesNothingAndNoneTakesTheFocus) {
     const auto spiel = [](Spielrunde& r) {
-        r.klicke(r.fenster.imgSpielstarten);
+        r.zumSpiel();
         r.druecke(Qt::Key_Down);
     };
     const auto hilfeUeberPause = [&](Spielrunde& r) {
@@ -144,8 +120,7 @@ TEST(Bildschirmleser, TheWindowIsAFrameAndCountersAndNameBoxSayWhatTheyAre) {
         EXPECT_EQ(beschriftung->text(), name.section(' ', 1));
     }
 
-    runde.klicke(f.imgSpielstarten);
-    runde.spieleBisZumEnde();
+    runde.zumEintrag();
     const QString punkte = QString::number(runde.steuerung().spielfeld().punkte());
     ASSERT_NE(punkte, "0");
     EXPECT_EQ(f.lblScore->text(), punkte);
@@ -155,22 +130,6 @@ TEST(Bildschirmleser, TheWindowIsAFrameAndCountersAndNameBoxSayWhatTheyAre) {
 // Each screen that bears its words only in a picture names it, as a notification, which a
 // screen reader reads out when it comes into view; the help says its keys as well.
 TEST(Bildschirmleser, EveryScreenWhoseWordsArePicturesIsAnnouncedWhenShown) {
-    const auto pause = [](Spielrunde& r) {
-        r.klicke(r.fenster.imgSpielstarten);
-        r.druecke(Qt::Key_Escape, "\x1b");
-    };
-    const auto hilfe = [](Spielrunde& r) {
-        r.klicke(r.fenster.imgSpielstarten);
-        r.druecke(Qt::Key_F1);
-    };
-    const auto eintrag = [](Spielrunde& r) {
-        r.klicke(r.fenster.imgSpielstarten);
-        r.spieleBisZumEnde();
-    };
-    const auto banner = [&](Spielrunde& r) {
-        r.schreibeVolleTabelle();
-        eintrag(r);
-    };
     struct Fall {
         std::function<void(Spielrunde&)> zeigen;
         Bild* TdieGUI::*bild;
@@ -178,10 +137,11 @@ TEST(Bildschirmleser, EveryScreenWhoseWordsArePicturesIsAnnouncedWhenShown) {
         QString beschreibungEnthaelt;
     };
     const std::vector<Fall> faelle = {
-        {pause, &TdieGUI::imgPause, "Pause", ""},
-        {hilfe, &TdieGUI::imgHilfe, "Hilfe", "H oder F1: Hilfe öffnen und schließen"},
-        {eintrag, &TdieGUI::imgHighscore, "Highscore!", ""},
-        {banner, &TdieGUI::imgGameover, "Game Over", ""},
+        {&Spielrunde::zurPause, &TdieGUI::imgPause, "Pause", ""},
+        {&Spielrunde::zurHilfeImSpiel, &TdieGUI::imgHilfe, "Hilfe",
+         "H oder F1: Hilfe öffnen und schließen"},
+        {&Spielrunde::zumEintrag, &TdieGUI::imgHighscore, "Highscore!", ""},
+        {&Spielrunde::zumBanner, &TdieGUI::imgGameover, "Game Over", ""},
     };
     for (const Fall& fall : faelle) {
         Spielrunde runde;
