@@ -104,6 +104,10 @@ void TdieGUI::highscoreUebernehmen() {
         [this] { dieSteuerung->highscoreEintragen(edtName->text().toLatin1().toStdString()); },
         [this] {
             pnlHighscore->setVisible(false);
+            // Qt moves the focus off the hidden box only in the active window; saved while
+            // another window is active, the box would get the keys back with the activation and
+            // hand the name in a second time.
+            setFocus();
             pnlHilfeButton->setVisible(false);
             pnlMenu->setVisible(true);
         });

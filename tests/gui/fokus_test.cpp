@@ -35,3 +35,25 @@ TEST(Fokusverlust, ChangesNoScreenAndARunningGameRunsOn) {
         EXPECT_TRUE(runde.rekorder.meldungen.empty()) << fall.name;
     }
 }
+
+// A save that closes the entry while another window has the activation must give the keys back
+// to the game: the name box, hidden but still the window's keyboard focus, would otherwise get
+// them with the activation and hand the name in a second time.
+TEST(Fokusverlust, AnEntrySavedWhileTheWindowIsInactiveLeavesTheKeysToTheGame) {
+    Spielrunde runde;
+    runde.zumEintrag();
+    runde.tippe("Jo");
+    const QPoint speichern = runde.mitte(runde.fenster.imgHighscoreSpeichern);
+    runde.drueckeBei(speichern);
+    runde.verliereFokus();
+    runde.lasseLosBei(speichern);
+    runde.holeFokus();
+    ASSERT_EQ(runde.bildschirm(), bildschirme::menue);
+
+    runde.zumSpiel();
+    runde.druecke(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(runde.bildschirm(), bildschirme::pause);
+    runde.steuerung().highscoresLaden();
+    EXPECT_EQ(runde.steuerung().highscoreName(0), "Jo");
+    EXPECT_EQ(runde.steuerung().highscorePunkte(1), -1) << "saved twice";
+}
