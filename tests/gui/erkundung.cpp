@@ -11,6 +11,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -71,7 +72,7 @@ const std::array<Taste, 10> tasten = {{
     {"a", Qt::Key_A, "a"},
 }};
 
-enum TasteNr { tasteEscape = 4, tasteF1 = 5, tasteA = 9 };
+enum TasteNr { tasteDown = 3, tasteEscape = 4, tasteF1 = 5, tasteH = 6, tasteA = 9 };
 
 struct Uhr {
     const char* name;
@@ -103,15 +104,21 @@ const std::array<Ende, 3> enden = {{
 }};
 constexpr int endeMitPlatz = 1;
 
+// Held down, a key repeats twice before its release.
+constexpr int anschlaegeGehalten = 3;
+const std::array<int, 3> gehalteneTasten = {tasteDown, tasteEscape, tasteH};
+
 std::vector<Ereignis> baueEreignisse() {
     std::vector<Ereignis> ereignisse;
     const auto dazu = [&](Art art, int wahl, const std::string& name) {
         ereignisse.push_back({art, wahl, name});
     };
-    const int anzahlOrte = static_cast<int>(orte().size());
-    for (int i = 0; i < anzahlOrte; ++i) {
-        dazu(Art::klick, i, "click " + orte()[static_cast<std::size_t>(i)].name);
-    }
+    const auto anJedemOrt = [&](Art art, const std::string& was) {
+        for (int i = 0; i < static_cast<int>(orte().size()); ++i) {
+            dazu(art, i, was + orte()[static_cast<std::size_t>(i)].name);
+        }
+    };
+    anJedemOrt(Art::klick, "click ");
     for (int i = 0; i < static_cast<int>(tasten.size()); ++i) {
         dazu(Art::taste, i, std::string("key ") + tasten[i].name);
     }
@@ -124,13 +131,18 @@ std::vector<Ereignis> baueEreignisse() {
     }
     dazu(Art::speichernScheitert, 0, "save fails (no system folder)");
     dazu(Art::tabelleUnlesbarAmEnde, 0, "end with an unreadable table");
-    for (int i = 0; i < anzahlOrte; ++i) {
-        dazu(Art::druck, i, "press " + orte()[static_cast<std::size_t>(i)].name);
+    anJedemOrt(Art::druck, "press ");
+    anJedemOrt(Art::loslassen, "move to and release on ");
+    for (const int taste : gehalteneTasten) {
+        dazu(Art::halten, taste, std::string("hold key ") + tasten[taste].name);
     }
-    for (int i = 0; i < anzahlOrte; ++i) {
-        dazu(Art::loslassen, i,
-             "move to and release on " + orte()[static_cast<std::size_t>(i)].name);
-    }
+    dazu(Art::fokusWeg, 0, "another window takes the focus");
+    dazu(Art::fokusZurueck, 0, "the window gets the focus back");
+    dazu(Art::minimieren, 0, "minimise the window");
+    dazu(Art::wiederherstellen, 0, "restore the window");
+    anJedemOrt(Art::doppelklick, "double-click ");
+    anJedemOrt(Art::rechtsklick, "right-click ");
+    anJedemOrt(Art::mittelklick, "middle-click ");
     return ereignisse;
 }
 
@@ -185,14 +197,21 @@ public:
 
     bool anwendbar(const Ereignis& e) const {
         const TdieGUI& f = fenster_;
+        // The desktop gives mouse and keys to the active window alone; a release goes to the
+        // window that got the press, as long as the pointer can reach it.
+        const bool wach = f.isActiveWindow() && !f.isMinimized();
         switch (e.art) {
         case Art::klick:
+        case Art::doppelklick:
+        case Art::rechtsklick:
+        case Art::mittelklick:
         case Art::druck:
-            return gehalten_ < 0;
+            return wach && gehalten_ < 0;
         case Art::loslassen:
-            return gehalten_ >= 0;
+            return gehalten_ >= 0 && !f.isMinimized();
         case Art::taste:
-            return true;
+        case Art::halten:
+            return wach;
         case Art::tick:
             return (f.*uhren[static_cast<std::size_t>(e.wahl)].timer)->isActive();
         case Art::creditsEnde:
@@ -201,7 +220,15 @@ public:
         case Art::tabelleUnlesbarAmEnde:
             return f.dieSteuerung->zustand() == 2 && f.Timer1->isActive();
         case Art::speichernScheitert:
-            return gehalten_ < 0 && !f.edtName->text().isEmpty() && obenBei(ortSpeichern);
+            return wach && gehalten_ < 0 && !f.edtName->text().isEmpty() && obenBei(ortSpeichern);
+        case Art::fokusWeg:
+            return wach;
+        case Art::fokusZurueck:
+            return !f.isActiveWindow() && !f.isMinimized();
+        case Art::minimieren:
+            return wach && gehalten_ < 0;
+        case Art::wiederherstellen:
+            return f.isMinimized();
         }
         return false;
     }
@@ -209,6 +236,7 @@ public:
     std::vector<Bruch> gib(const Ereignis& e) {
         const std::size_t meldungenVorher = runde_.rekorder.meldungen.size();
         const bool eintragVorher = !fenster_.pnlHighscore->isHidden();
+        const Bildschirm vorher = runde_.bildschirm();
         fuehreAus(e);
         std::vector<Bruch> brueche;
         const bool fehlerEingebaut =
@@ -222,6 +250,7 @@ public:
         }
         pruefeSchirm(brueche);
         pruefeEintraege(e, eintragVorher, brueche);
+        pruefeFenster(e, vorher, brueche);
         return brueche;
     }
 
@@ -245,8 +274,12 @@ public:
         for (const Uhr& uhr : uhren) {
             merke((fenster_.*uhr.timer)->isActive(), uhr.name);
         }
-        const QWidget* fokus = QApplication::focusWidget();
+        // Away from the desktop's focus, what gets the keys once the window has it back.
+        const bool wach = fenster_.isActiveWindow() && !fenster_.isMinimized();
+        const QWidget* fokus = wach ? QApplication::focusWidget() : fenster_.focusWidget();
         s << " | focus " << (fokus ? fokus->objectName().toStdString() : "none");
+        merke(fenster_.isMinimized(), "| minimised");
+        merke(!fenster_.isActiveWindow(), "| inactive");
         merke(!fenster_.edtName->text().isEmpty(), "| name typed");
         if (gehalten_ >= 0) {
             s << " | holding " << gehaltenName_;
@@ -255,10 +288,17 @@ public:
         return s.str();
     }
 
-    // A player's plain way out of the state: let go of the mouse, then close the help, the
-    // entry, the banner, the list, the credits, the pause and the game, one step at a time.
+    // A player's plain way out of the state: bring the window back, let go of the mouse, then
+    // close the help, the entry, the banner, the list, the credits, the pause and the game, one
+    // step at a time.
     const Ereignis& heimwaerts() const {
         const Bildschirm b = runde_.bildschirm();
+        if (fenster_.isMinimized()) {
+            return ereignis(Art::wiederherstellen, 0);
+        }
+        if (!fenster_.isActiveWindow()) {
+            return ereignis(Art::fokusZurueck, 0);
+        }
         if (gehalten_ >= 0) {
             for (int ort = 0; ort < static_cast<int>(orte().size()); ++ort) {
                 if (nameBei(mitte(ort)) != gehaltenName_) {
@@ -298,7 +338,8 @@ public:
             return false;
         }
         const Bildschirm b = runde_.bildschirm();
-        return b.name() == "main menu" && !b.hilfe && !b.zurueck && gehalten_ < 0;
+        return b.name() == "main menu" && !b.hilfe && !b.zurueck && gehalten_ < 0 &&
+               fenster_.isActiveWindow() && !fenster_.isMinimized();
     }
 
 private:
@@ -308,14 +349,16 @@ private:
 
     QPoint mitte(int ort) const { return runde_.mitte(komponente(ort)); }
 
-    // What lies on top at a place, by name: what a press there holds.
+    // What lies on top at a place, by name: what a press there holds. The pictures, labels and
+    // squares that answer no click are one, as a release does the same on each.
     std::string nameBei(QPoint ort) const {
         const QWidget* oben = fenster_.childAt(ort);
-        if (oben == nullptr) {
-            return "the window";
+        for (int i = 0; i < static_cast<int>(orte().size()); ++i) {
+            if (oben == komponente(i)) {
+                return oben->objectName().toStdString();
+            }
         }
-        return oben->objectName().isEmpty() ? "a square of the board"
-                                            : oben->objectName().toStdString();
+        return "nothing that acts";
     }
 
     bool obenBei(int ort) const { return fenster_.childAt(mitte(ort)) == komponente(ort); }
@@ -347,6 +390,12 @@ private:
         switch (e.art) {
         case Art::klick:
             return runde_.klickeBei(mitte(e.wahl));
+        case Art::doppelklick:
+            return runde_.doppelklickeBei(mitte(e.wahl));
+        case Art::rechtsklick:
+            return runde_.klickeBei(mitte(e.wahl), Qt::RightButton);
+        case Art::mittelklick:
+            return runde_.klickeBei(mitte(e.wahl), Qt::MiddleButton);
         case Art::druck:
             gehalten_ = e.wahl;
             gehaltenName_ = nameBei(mitte(e.wahl));
@@ -355,10 +404,20 @@ private:
             runde_.lasseLosBei(mitte(e.wahl));
             gehalten_ = -1;
             return;
-        case Art::taste: {
+        case Art::taste:
+        case Art::halten: {
             const Taste& t = tasten[wahl];
-            return runde_.druecke(t.taste, QString::fromLatin1(t.text), t.umschalt);
+            return runde_.halte(t.taste, QString::fromLatin1(t.text),
+                                e.art == Art::halten ? anschlaegeGehalten : 1, t.umschalt);
         }
+        case Art::fokusWeg:
+            return runde_.verliereFokus();
+        case Art::fokusZurueck:
+            return runde_.holeFokus();
+        case Art::minimieren:
+            return runde_.minimiere();
+        case Art::wiederherstellen:
+            return runde_.stelleWiederHer();
         case Art::tick:
             return runde_.tick(fenster_.*uhren[wahl].timer);
         case Art::creditsEnde:
@@ -420,6 +479,17 @@ private:
         }
     }
 
+    // The desktop's events leave the game as it was: no screen changes, no timer stops, and a
+    // running game runs on.
+    void pruefeFenster(const Ereignis& e, const Bildschirm& vorher, std::vector<Bruch>& brueche) {
+        const bool desktop = e.art == Art::fokusWeg || e.art == Art::fokusZurueck ||
+                             e.art == Art::minimieren || e.art == Art::wiederherstellen;
+        if (desktop && !(runde_.bildschirm() == vorher)) {
+            brueche.push_back({"7 desktop", e.name + " changed the screen from " + vorher.name() +
+                                                " to " + runde_.bildschirm().name()});
+        }
+    }
+
     // Every line a save adds must carry the score of the game that offered the entry, once.
     void pruefeEintraege(const Ereignis& e, bool eintragVorher, std::vector<Bruch>& brueche) {
         const bool eintrag = !fenster_.pnlHighscore->isHidden();
@@ -456,7 +526,7 @@ private:
         }
     }
 
-    Spielrunde runde_{typJ};
+    Spielrunde runde_{typJ, Spielordner::Bilder::verweis};
     TdieGUI& fenster_ = runde_.fenster;
     std::multiset<std::string> tabelle_;
     bool angebotOffen_ = false;
@@ -529,17 +599,21 @@ namespace {
 // The states found so far, the events tried from each and where they led.
 class Karte {
 public:
-    Karte(Ergebnis& ergebnis, int tiefe) : ergebnis_(ergebnis), stufen_(tiefe + 2) {
+    Karte(Ergebnis& ergebnis, bool tief) : ergebnis_(ergebnis), tief_(tief) {
         Lauf lauf;
         ++ergebnis_.laeufe;
         neuerKnoten(lauf, {}, 0);
     }
 
+    bool hatStufe(int stufe) const { return stufe < static_cast<int>(stufen_.size()); }
+
     // Tries every event of every state of the level. A run goes on from the state it reached
     // as long as that state has events left to try, and else walks over the transitions known
-    // to the next state of the level that has: a fresh window and its replay cost far more.
+    // to the next state of the level that has, if need be after the player's plain way out of
+    // a state just found: a fresh window and its replay cost far more.
     void erweitere(int stufe) {
-        for (const std::string& ziel : stufen_[static_cast<std::size_t>(stufe)]) {
+        const std::vector<std::string> ziele = stufen_[static_cast<std::size_t>(stufe)];
+        for (const std::string& ziel : ziele) {
             while (knoten_.at(ziel).hatOffene()) {
                 Lauf lauf;
                 ++ergebnis_.laeufe;
@@ -551,7 +625,8 @@ public:
                 }
                 std::string hier = ziel;
                 while (!lauf.beendet() &&
-                       (versucheEines(lauf, hier, stufe) || gehZuOffenem(lauf, hier, stufe))) {
+                       (versucheEines(lauf, hier, stufe) || gehZuOffenem(lauf, hier, stufe) ||
+                        (gehHeimwaerts(lauf, hier) && gehZuOffenem(lauf, hier, stufe)))) {
                 }
             }
         }
@@ -559,10 +634,16 @@ public:
 
     const std::map<std::string, Knoten>& knoten() const { return knoten_; }
 
+    // Keeps each broken rule once, with the shortest sequence that breaks it.
     void merke(const std::vector<Bruch>& brueche, const Folge& folge) {
         for (const Bruch& bruch : brueche) {
-            if (gemeldet_.insert(bruch.regel + bruch.was + (bruch.gewollt ? "+" : "")).second) {
+            const std::string art = bruch.regel + bruch.was + (bruch.gewollt ? "+" : "");
+            const auto [stelle, neu] = gemeldet_.try_emplace(art, ergebnis_.verstoesse.size());
+            if (neu) {
                 ergebnis_.verstoesse.push_back({bruch.regel, bruch.was, folge, bruch.gewollt});
+            } else if (Verstoss& alt = ergebnis_.verstoesse[stelle->second];
+                       folge.size() < alt.folge.size()) {
+                alt.folge = folge;
             }
         }
     }
@@ -570,12 +651,17 @@ public:
 private:
     void neuerKnoten(const Lauf& lauf, const Folge& weg, int stufe) {
         const std::string schluessel = lauf.schluessel();
-        Knoten k{weg,
-                 stufe,
-                 std::vector<bool>(alleEreignisse().size(), lauf.beendet()),
-                 {},
-                 lauf.imHauptmenue()};
-        knoten_.emplace(schluessel, std::move(k));
+        std::vector<bool> versucht(alleEreignisse().size(), lauf.beendet());
+        if (!tief_) {
+            for (std::size_t i = 0; i < versucht.size(); ++i) {
+                versucht[i] = versucht[i] || alleEreignisse()[i].nurTief;
+            }
+        }
+        knoten_.emplace(schluessel,
+                        Knoten{weg, stufe, std::move(versucht), {}, lauf.imHauptmenue()});
+        if (!hatStufe(stufe)) {
+            stufen_.resize(static_cast<std::size_t>(stufe) + 1);
+        }
         stufen_[static_cast<std::size_t>(stufe)].push_back(schluessel);
     }
 
@@ -600,6 +686,7 @@ private:
         folge.push_back(static_cast<int>(i));
         merke(lauf.gib(ereignisse[i]), folge);
         ++ergebnis_.ereignisse;
+        ++ergebnis_.uebergaenge;
         const std::string dort = lauf.schluessel();
         h.kanten[static_cast<int>(i)] = dort;
         if (!knoten_.contains(dort)) {
@@ -652,25 +739,53 @@ private:
         return true;
     }
 
+    // From a state whose transitions are not known yet, takes the player's plain way out until
+    // a state that has some; the events are checked like any other, on the way they took.
+    bool gehHeimwaerts(Lauf& lauf, std::string& hier) {
+        Folge folge = knoten_.at(hier).weg;
+        for (int schritt = 0; schritt < 12; ++schritt) {
+            if (const auto bekannt = knoten_.find(hier);
+                bekannt != knoten_.end() && !bekannt->second.kanten.empty()) {
+                return true;
+            }
+            const Ereignis& e = lauf.heimwaerts();
+            if (lauf.beendet() || !lauf.anwendbar(e)) {
+                return false;
+            }
+            folge.push_back(static_cast<int>(&e - alleEreignisse().data()));
+            merke(lauf.gib(e), folge);
+            ++ergebnis_.ereignisse;
+            hier = lauf.schluessel();
+        }
+        return false;
+    }
+
     Ergebnis& ergebnis_;
+    bool tief_;
     std::map<std::string, Knoten> knoten_;
     std::vector<std::vector<std::string>> stufen_;
-    std::set<std::string> gemeldet_;
+    /* what broke -> its place in ergebnis_.verstoesse */
+    std::map<std::string, std::size_t> gemeldet_;
 };
 
 } // namespace
 
-Ergebnis erkunde(int tiefe) {
+Ergebnis erkunde(int kappe, bool tief) {
     Ergebnis ergebnis;
-    ergebnis.tiefe = tiefe;
-    Karte karte(ergebnis, tiefe);
-    for (int stufe = 0; stufe < tiefe; ++stufe) {
+    Karte karte(ergebnis, tief);
+    int stufe = 0;
+    for (; karte.hatStufe(stufe) && (kappe == 0 || stufe < kappe); ++stufe) {
         karte.erweitere(stufe);
+        std::clog << "level " << stufe << " walked: " << karte.knoten().size() << " states, "
+                  << ergebnis.uebergaenge << " transitions, " << ergebnis.laeufe
+                  << " window runs" << std::endl;
     }
+    ergebnis.tiefe = stufe;
+    ergebnis.fixpunkt = !karte.hatStufe(stufe);
     const std::map<std::string, Knoten>& knoten = karte.knoten();
 
     // The way home: backwards from the main menu over the transitions walked, then a player's
-    // plain way out where those show none (the last level's states were not walked on).
+    // plain way out where those show none (the states at the cap were not walked on).
     std::map<std::string, std::vector<std::string>> vorher;
     for (const auto& [von, k] : knoten) {
         for (const auto& [ereignis, nach] : k.kanten) {
@@ -699,7 +814,7 @@ Ergebnis erkunde(int tiefe) {
             continue;
         }
         ++ergebnis.laeufe;
-        if (!findetHeim(k.weg)) {
+        if (ergebnis.fixpunkt || !findetHeim(k.weg)) {
             karte.merke({{"5 way home", "no way back from " + schluessel}}, k.weg);
         }
     }

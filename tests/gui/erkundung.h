@@ -5,29 +5,43 @@
 #include <string>
 #include <vector>
 
-// Walks every sequence of the player's and the clock's events on the real window, breadth first
-// up to a depth, and checks after every event what the player must be able to rely on. States
-// are told apart by what the player sees and what runs, so each is visited once.
+// Walks every sequence of the player's, the desktop's and the clock's events on the real window,
+// breadth first until a level adds no new state, and checks after every event what the player
+// must be able to rely on. States are told apart by what the player sees and what runs, a
+// finite set, so each is visited once and the walk ends: at its fixpoint it has checked every
+// state its events can reach.
 namespace erkundung {
 
-// One event the walk can give: a click, a press or a release at a button's centre, a key, a
-// timer's tick, or a game end or file fault that the walk prepares and then lets happen.
+// One event the walk can give: a click (with either button, or double), a press or a release
+// at a button's centre, a key pressed or held, a timer's tick, the window losing or getting back
+// the activation, minimised or restored, or a game end or file fault that the walk prepares and
+// then lets happen.
 struct Ereignis {
     enum class Art {
         klick,
+        doppelklick,
+        rechtsklick,
+        mittelklick,
         druck,
         loslassen,
         taste,
+        halten,
         tick,
         creditsEnde,
         ende,
         speichernScheitert,
         tabelleUnlesbarAmEnde,
+        fokusWeg,
+        fokusZurueck,
+        minimieren,
+        wiederherstellen,
     };
     Art art;
-    /* klick, druck, loslassen: a place; taste: a key; tick: a timer; ende: a kind of end */
+    /* a place, a key, a timer or a kind of end */
     int wahl = 0;
     std::string name;
+    // Given only in the deeper run, as it multiplies the states past what ctest can wait for.
+    bool nurTief = false;
 };
 
 // The events the walk gives, in the order it tries them.
@@ -45,18 +59,23 @@ struct Verstoss {
 };
 
 struct Ergebnis {
+    // The levels walked, and whether the last one found no new state.
     int tiefe = 0;
+    bool fixpunkt = false;
     /* state key -> the shortest sequence that reaches it */
     std::map<std::string, Folge> zustaende;
+    /* distinct (state, event) pairs tried */
+    long uebergaenge = 0;
     std::vector<Verstoss> verstoesse;
     // The window runs the walk needed, and the events it gave in all.
     long laeufe = 0;
     long ereignisse = 0;
 };
 
-// Every state reachable with at most tiefe events; the events of the states at tiefe are
-// tried as well, so every state found has its way home checked.
-Ergebnis erkunde(int tiefe);
+// Breadth first until no new state appears, or until kappe levels are walked (0: no cap); the
+// events of the states at the cap are not tried, but every state found has its way home
+// checked. tief adds the events of the deeper run.
+Ergebnis erkunde(int kappe, bool tief);
 
 std::string beschreibe(const Folge& folge);
 

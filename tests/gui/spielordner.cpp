@@ -4,13 +4,20 @@
 #include <QFile>
 #include <stdexcept>
 
-Spielordner::Spielordner() {
+Spielordner::Spielordner(Bilder bilder) : bilder_(bilder) {
     legeBilderAn();
 }
 
 void Spielordner::legeBilderAn() {
     const QDir quelle(QStringLiteral(FALBRIK_QUELLE "/system/gfx"));
     const QDir ziel(QStringLiteral("system/gfx"));
+    if (bilder_ == Bilder::verweis) {
+        if (!QDir().mkpath(QStringLiteral("system")) ||
+            !QFile::link(quelle.absolutePath(), ziel.path())) {
+            throw std::runtime_error("cannot link system/gfx");
+        }
+        return;
+    }
     if (!QDir().mkpath(ziel.path())) {
         throw std::runtime_error("cannot create system/gfx");
     }

@@ -5,13 +5,17 @@
 #include <QByteArray>
 #include <QString>
 
-// A fresh working directory holding a copy of the game's run-time pictures (system/gfx),
-// entered for the lifetime of the object: the window reads its brick files relative to it.
+// A fresh working directory holding the game's run-time pictures (system/gfx), entered for the
+// lifetime of the object: the window reads its brick files relative to it.
 class Spielordner {
 public:
-    Spielordner();
+    // A copy, which a test may change; or a link to the game's own folder, which costs nothing
+    // for a test that makes thousands of windows and changes no picture.
+    enum class Bilder { kopie, verweis };
 
-    // Copies the pictures into system/gfx, again after a test removed the folder.
+    explicit Spielordner(Bilder bilder = Bilder::kopie);
+
+    // Puts the pictures into system/gfx, again after a test removed the folder.
     void legeBilderAn();
     /* pfad relative to the working directory */
     void entferne(const QString& pfad);
@@ -19,4 +23,5 @@ public:
 
 private:
     Arbeitsverzeichnis verzeichnis_;
+    Bilder bilder_;
 };

@@ -7,7 +7,8 @@
 #include <QTimerEvent>
 #include <stdexcept>
 
-Spielrunde::Spielrunde(unsigned int stein) : fenster(std::make_unique<FesterZufall>(stein)) {
+Spielrunde::Spielrunde(unsigned int stein, Spielordner::Bilder bilder)
+    : ordner(bilder), fenster(std::make_unique<FesterZufall>(stein)) {
     for (QTimer* timer : {fenster.Timer1, fenster.tmrCredits, fenster.tmrGameover}) {
         timer->installEventFilter(&sperre_);
     }
@@ -18,10 +19,13 @@ bool Spielrunde::Zeitsperre::eventFilter(QObject* /*ziel*/, QEvent* ereignis) {
     return ereignis->type() == QEvent::Timer && !offen;
 }
 
+// Most often the window system has activated the window once its events are handled; only
+// otherwise wait, which sleeps between looks.
 void Spielrunde::aktiviere(QWidget& ziel) {
     ziel.show();
     ziel.activateWindow();
-    if (!QTest::qWaitForWindowActive(&ziel)) {
+    QCoreApplication::processEvents();
+    if (!ziel.isActiveWindow() && !QTest::qWaitForWindowActive(&ziel)) {
         throw std::runtime_error("the window did not become active");
     }
 }

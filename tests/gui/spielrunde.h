@@ -24,7 +24,8 @@ public:
     static constexpr const char* highscoreDatei = "system/highscore.fa";
 
     /* stein 0..6 */
-    explicit Spielrunde(unsigned int stein = 0);
+    explicit Spielrunde(unsigned int stein = 0,
+                        Spielordner::Bilder bilder = Spielordner::Bilder::kopie);
 
     Spielordner ordner;
     Meldungsrekorder rekorder;
