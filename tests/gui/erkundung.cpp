@@ -110,12 +110,12 @@ const std::array<int, 3> gehalteneTasten = {tasteDown, tasteEscape, tasteH};
 
 std::vector<Ereignis> baueEreignisse() {
     std::vector<Ereignis> ereignisse;
-    const auto dazu = [&](Art art, int wahl, const std::string& name) {
-        ereignisse.push_back({art, wahl, name});
+    const auto dazu = [&](Art art, int wahl, const std::string& name, bool nurTief = false) {
+        ereignisse.push_back({art, wahl, name, nurTief});
     };
-    const auto anJedemOrt = [&](Art art, const std::string& was) {
+    const auto anJedemOrt = [&](Art art, const std::string& was, bool nurTief = false) {
         for (int i = 0; i < static_cast<int>(orte().size()); ++i) {
-            dazu(art, i, was + orte()[static_cast<std::size_t>(i)].name);
+            dazu(art, i, was + orte()[static_cast<std::size_t>(i)].name, nurTief);
         }
     };
     anJedemOrt(Art::klick, "click ");
@@ -143,6 +143,9 @@ std::vector<Ereignis> baueEreignisse() {
     anJedemOrt(Art::doppelklick, "double-click ");
     anJedemOrt(Art::rechtsklick, "right-click ");
     anJedemOrt(Art::mittelklick, "middle-click ");
+    // Each doubles the states a held button or another active window makes.
+    anJedemOrt(Art::rechtsDruck, "press the right button on ", true);
+    dazu(Art::minimieren, 1, "minimise the window while a button is held or it is inactive", true);
     return ereignisse;
 }
 
@@ -206,6 +209,7 @@ public:
         case Art::rechtsklick:
         case Art::mittelklick:
         case Art::druck:
+        case Art::rechtsDruck:
             return wach && gehalten_ < 0;
         case Art::loslassen:
             return gehalten_ >= 0 && !f.isMinimized();
@@ -226,7 +230,8 @@ public:
         case Art::fokusZurueck:
             return !f.isActiveWindow() && !f.isMinimized();
         case Art::minimieren:
-            return wach && gehalten_ < 0;
+            return e.wahl == 0 ? wach && gehalten_ < 0
+                               : !f.isMinimized() && !(wach && gehalten_ < 0);
         case Art::wiederherstellen:
             return f.isMinimized();
         }
@@ -282,7 +287,8 @@ public:
         merke(!fenster_.isActiveWindow(), "| inactive");
         merke(!fenster_.edtName->text().isEmpty(), "| name typed");
         if (gehalten_ >= 0) {
-            s << " | holding " << gehaltenName_;
+            s << " | holding " << gehaltenName_
+              << (gehaltenTaste_ == Qt::RightButton ? " with the right button" : "");
         }
         merke(angebotOffen_, "| entry unsaved");
         return s.str();
@@ -397,11 +403,13 @@ private:
         case Art::mittelklick:
             return runde_.klickeBei(mitte(e.wahl), Qt::MiddleButton);
         case Art::druck:
+        case Art::rechtsDruck:
             gehalten_ = e.wahl;
             gehaltenName_ = nameBei(mitte(e.wahl));
-            return runde_.drueckeBei(mitte(e.wahl));
+            gehaltenTaste_ = e.art == Art::druck ? Qt::LeftButton : Qt::RightButton;
+            return runde_.drueckeBei(mitte(e.wahl), gehaltenTaste_);
         case Art::loslassen:
-            runde_.lasseLosBei(mitte(e.wahl));
+            runde_.lasseLosBei(mitte(e.wahl), gehaltenTaste_);
             gehalten_ = -1;
             return;
         case Art::taste:
@@ -532,9 +540,10 @@ private:
     bool angebotOffen_ = false;
     int angebotenePunkte_ = 0;
     bool zurueckVerirrt_ = false;
-    /* the place where the left button is held down, or -1, and what it was pressed on */
+    /* the place where a mouse button is held down, or -1, what it was pressed on, and which */
     int gehalten_ = -1;
     std::string gehaltenName_;
+    Qt::MouseButton gehaltenTaste_ = Qt::LeftButton;
 };
 
 struct Knoten {
@@ -777,8 +786,8 @@ Ergebnis erkunde(int kappe, bool tief) {
     for (; karte.hatStufe(stufe) && (kappe == 0 || stufe < kappe); ++stufe) {
         karte.erweitere(stufe);
         std::clog << "level " << stufe << " walked: " << karte.knoten().size() << " states, "
-                  << ergebnis.uebergaenge << " transitions, " << ergebnis.laeufe
-                  << " window runs" << std::endl;
+                  << ergebnis.uebergaenge << " transitions, " << ergebnis.laeufe << " window runs"
+                  << std::endl;
     }
     ergebnis.tiefe = stufe;
     ergebnis.fixpunkt = !karte.hatStufe(stufe);

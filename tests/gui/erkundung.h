@@ -12,10 +12,10 @@
 // state its events can reach.
 namespace erkundung {
 
-// One event the walk can give: a click (with either button, or double), a press or a release
-// at a button's centre, a key pressed or held, a timer's tick, the window losing or getting back
-// the activation, minimised or restored, or a game end or file fault that the walk prepares and
-// then lets happen.
+// One event the walk can give: a click (with any button, or double), a press (left or right) or
+// a release at a button's centre, a key pressed or held, a timer's tick, the window losing or
+// getting back the activation, minimised or restored, or a game end or file fault that the walk
+// prepares and then lets happen.
 struct Ereignis {
     enum class Art {
         klick,
@@ -23,6 +23,7 @@ struct Ereignis {
         rechtsklick,
         mittelklick,
         druck,
+        rechtsDruck,
         loslassen,
         taste,
         halten,
