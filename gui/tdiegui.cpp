@@ -7,7 +7,6 @@
 #include "steine.h"
 
 #include <QAccessible>
-#include <QFileInfo>
 #include <QIcon>
 #include <QPalette>
 #include <QResource>
@@ -45,7 +44,8 @@ Bild* neuesBild(QWidget* eltern, const char* name, const QRect& ort) {
     bild->setObjectName(QLatin1String(name));
     bild->setGeometry(ort);
     const QString pfad = QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name));
-    bild->setzeJpeg(QResource(pfad).uncompressedData(), Zwilling::neben(pfad));
+    const QByteArray jpeg = QResource(pfad).uncompressedData();
+    bild->setzeJpeg(jpeg, Zwilling::neben(pfad, JpegBild::groesse(jpeg)));
     return bild;
 }
 
@@ -252,9 +252,9 @@ void TdieGUI::erzeugeHighscoreListe() {
 void TdieGUI::ladeSteinBilder() {
     for (int typ = 0; typ < steine::anzahl; ++typ) {
         const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
-        if (QFileInfo(pfad).isFile()) {
-            steinBilder[typ] = JpegBild::ausDatei(pfad);
-            steinZwillinge[typ] = Zwilling::neben(pfad);
+        if (const auto bild = JpegBild::ausDatei(pfad, steinGroesse)) {
+            steinBilder[typ] = *bild;
+            steinZwillinge[typ] = Zwilling::neben(pfad, steinGroesse);
             continue;
         }
         Timer1->stop();
@@ -272,7 +272,7 @@ void TdieGUI::ladeSteinBilder() {
 void TdieGUI::erzeugeFeld() {
     const auto neuesQuadrat = [this](int x, int y) {
         auto* quadrat = new Bild(this);
-        quadrat->setGeometry(x, y, 25, 25);
+        quadrat->setGeometry({QPoint(x, y), steinGroesse});
         quadrat->stackUnder(pnlPause);
         quadrat->show();
         return quadrat;

@@ -10,6 +10,7 @@
 
 #include <QAccessibleInterface>
 #include <QImage>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -29,6 +30,8 @@ public:
     static constexpr int feldHoehe = Spielfeld::hoehe;
     static constexpr int vorschauBreite = steine::vorschauBreite;
     static constexpr int vorschauHoehe = steine::vorschauHoehe;
+    // A square of the board and of the preview, and the brick pictures that fill it.
+    static constexpr QSize steinGroesse{25, 25};
 
     // Aufbau::nachErstemBild leaves what the first frame does without (the labels' sizes and
     // the name box, which need the fonts, and the board's squares, which lie beneath the menu)
@@ -37,7 +40,7 @@ public:
     enum class Aufbau { sofort, nachErstemBild };
 
     // A missing brick file is reported and ends the program once the event loop starts; a
-    // brick file that is no JPEG throws out of the constructor.
+    // brick file that is no JPEG, or not of 25 x 25 pixels, throws out of the constructor.
     explicit TdieGUI(std::unique_ptr<Zufallsquelle> zufall = std::make_unique<UhrZufall>(),
                      Aufbau aufbau = Aufbau::sofort);
     ~TdieGUI() override;

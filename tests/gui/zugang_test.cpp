@@ -35,7 +35,9 @@ TEST(Bildschirmleser, EveryButtonIsAPushButtonThatItsPressActionClicks) {
     TdieGUI& f = runde.fenster;
     for (const Knopf& k : knoepfe) {
         runde.ordner.entferne(k.normal);
-        runde.ordner.schreibe(k.gedrueckt, kodiereJpeg(QImage(8, 8, QImage::Format_RGB32)));
+        QImage gesicht((f.*k.bild)->size(), QImage::Format_RGB32);
+        gesicht.fill(Qt::magenta);
+        runde.ordner.schreibe(k.gedrueckt, kodiereJpeg(gesicht));
     }
     for (const Rundgangschritt& schritt : rundgang) {
         Bild* knopf = f.*schritt.knopf;
@@ -49,7 +51,9 @@ TEST(Bildschirmleser, EveryButtonIsAPushButtonThatItsPressActionClicks) {
         EXPECT_FALSE(knopfZugang->state().invisible) << wo;
 
         druecke(knopf);
-        EXPECT_EQ(knopf->bild(), JpegBild::ausDatei(::knopf(schritt.knopf).gedrueckt)) << wo;
+        EXPECT_EQ(knopf->bild(),
+                  JpegBild::ausDatei(::knopf(schritt.knopf).gedrueckt, knopf->size()).value())
+            << wo;
         EXPECT_EQ(runde.bildschirm(), schritt.nach) << wo;
         EXPECT_EQ(qobject_cast<Bild*>(QApplication::focusWidget()), nullptr) << wo;
     }
