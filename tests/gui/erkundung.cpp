@@ -777,13 +777,21 @@ private:
     std::map<std::string, std::size_t> gemeldet_;
 };
 
+bool gebrochen(const Ergebnis& ergebnis) {
+    return std::any_of(ergebnis.verstoesse.begin(), ergebnis.verstoesse.end(),
+                       [](const Verstoss& v) { return !v.gewollt; });
+}
+
 } // namespace
 
 Ergebnis erkunde(int kappe, bool tief) {
     Ergebnis ergebnis;
     Karte karte(ergebnis, tief);
     int stufe = 0;
-    for (; karte.hatStufe(stufe) && (kappe == 0 || stufe < kappe); ++stufe) {
+    // A broken rule stops the walk after its level, which holds the shortest sequences that
+    // break it: past it the broken states multiply without end.
+    for (; karte.hatStufe(stufe) && (kappe == 0 || stufe < kappe) && !gebrochen(ergebnis);
+         ++stufe) {
         karte.erweitere(stufe);
         std::clog << "level " << stufe << " walked: " << karte.knoten().size() << " states, "
                   << ergebnis.uebergaenge << " transitions, " << ergebnis.laeufe << " window runs"

@@ -73,9 +73,9 @@ struct Ergebnis {
     long ereignisse = 0;
 };
 
-// Breadth first until no new state appears, or until kappe levels are walked (0: no cap); the
-// events of the states at the cap are not tried, but every state found has its way home
-// checked. tief adds the events of the deeper run.
+// Breadth first until no new state appears, until kappe levels are walked (0: no cap) or after
+// the level that first breaks a rule; the events of the states beyond are not tried, but every
+// state found has its way home checked. tief adds the events of the deeper run.
 Ergebnis erkunde(int kappe, bool tief);
 
 std::string beschreibe(const Folge& folge);

@@ -38,8 +38,8 @@ TEST(Erkundung, EverySequenceOfEventsKeepsThePlayersScreensAndScores) {
     if (ergebnis.fixpunkt) {
         std::cout << "fixpoint reached: ";
     } else {
-        std::cout << "no fixpoint: the cap stopped the walk after " << ergebnis.tiefe
-                  << " levels, with ";
+        std::cout << "no fixpoint: " << (HasFailure() ? "a broken rule" : "the cap")
+                  << " stopped the walk after " << ergebnis.tiefe << " levels, with ";
     }
     std::cout << ergebnis.zustaende.size() << " states, " << ergebnis.uebergaenge << " transitions"
               << std::endl;
