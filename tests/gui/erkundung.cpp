@@ -188,7 +188,12 @@ public:
         runde_.schreibeTabelle(volleTabelle);
         tabelle_ = leseTabelle();
     }
+    // Lets go of a held button, which the test library would otherwise keep held for the next
+    // window.
     ~Lauf() {
+        if (gehalten_ >= 0) {
+            runde_.lasseLosBei({0, 0}, gehaltenTaste_);
+        }
         if (Anwendung::instanz().beendenAngefordert()) {
             hauptschleifeEndetSofort();
         }
