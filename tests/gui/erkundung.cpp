@@ -229,7 +229,9 @@ public:
         case Art::tabelleUnlesbarAmEnde:
             return f.dieSteuerung->zustand() == 2 && f.Timer1->isActive();
         case Art::speichernScheitert:
-            return wach && gehalten_ < 0 && !f.edtName->text().isEmpty() && obenBei(ortSpeichern);
+            // A click that closes a context menu goes no further.
+            return wach && gehalten_ < 0 && !f.edtName->text().isEmpty() && obenBei(ortSpeichern) &&
+                   QApplication::activePopupWidget() == nullptr;
         case Art::fokusWeg:
             return wach;
         case Art::fokusZurueck:
@@ -288,6 +290,7 @@ public:
         const bool wach = fenster_.isActiveWindow() && !fenster_.isMinimized();
         const QWidget* fokus = wach ? QApplication::focusWidget() : fenster_.focusWidget();
         s << " | focus " << (fokus ? fokus->objectName().toStdString() : "none");
+        merke(QApplication::activePopupWidget() != nullptr, "| context menu");
         merke(fenster_.isMinimized(), "| minimised");
         merke(!fenster_.isActiveWindow(), "| inactive");
         merke(!fenster_.edtName->text().isEmpty(), "| name typed");
@@ -299,9 +302,9 @@ public:
         return s.str();
     }
 
-    // A player's plain way out of the state: bring the window back, let go of the mouse, then
-    // close the help, the entry, the banner, the list, the credits, the pause and the game, one
-    // step at a time.
+    // A player's plain way out of the state: bring the window back, close a context menu, let go
+    // of the mouse, then close the help, the entry, the banner, the list, the credits, the pause
+    // and the game, one step at a time.
     const Ereignis& heimwaerts() const {
         const Bildschirm b = runde_.bildschirm();
         if (fenster_.isMinimized()) {
@@ -309,6 +312,9 @@ public:
         }
         if (!fenster_.isActiveWindow()) {
             return ereignis(Art::fokusZurueck, 0);
+        }
+        if (QApplication::activePopupWidget() != nullptr) {
+            return ereignis(Art::taste, tasteEscape);
         }
         if (gehalten_ >= 0) {
             for (int ort = 0; ort < static_cast<int>(orte().size()); ++ort) {
