@@ -1,29 +1,12 @@
 #include "anwendung.h"
 #include "mitabschluss.h"
+#include "spielername.h"
 #include "tdiegui.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <string>
 
 namespace {
-
-// The characters a name may hold, and nothing the file's "score;name;check;" lines could not
-// carry; a blank may not begin the name.
-bool darfHinein(char zeichen, bool leer) {
-    return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') ||
-           (zeichen >= 'a' && zeichen <= 'z') || (zeichen == ' ' && !leer);
-}
-
-// Whether the key filter would let in every character, typed one after another at its place.
-bool istTippbar(const QString& ankommend, bool leer) {
-    return std::ranges::all_of(ankommend, [&leer](QChar zeichen) {
-        const bool erlaubt =
-            zeichen.unicode() < 128 && darfHinein(static_cast<char>(zeichen.unicode()), leer);
-        leer = false;
-        return erlaubt;
-    });
-}
 
 // The file holds 8-bit names; one written by hand may use any byte, shown as Latin-1.
 QString alsText(const std::string& name) {
@@ -34,14 +17,16 @@ QString alsText(const std::string& name) {
 
 // Text that bypasses the key filter (pasted, dropped, set by a screen reader) is refused whole
 // unless the filter would have let in every character typed at its place, and it hands in
-// nothing.
+// nothing. A character beyond Latin-1 arrives as '?', which no name holds.
 void TdieGUI::richteNamensfeldEin() {
     edtName->setzeZeichenfilter([this](char zeichen) {
         bool erlaubt = false;
         Anwendung::bewacht([&] { erlaubt = edtNameKeyPress(zeichen); });
         return erlaubt;
     });
-    edtName->setzeTextpruefung(istTippbar);
+    edtName->setzeTextpruefung([](const QString& ankommend, bool leer) {
+        return spielername::istTippbar(ankommend.toLatin1().toStdString(), leer);
+    });
 }
 
 // Rows whose score reads negative (past the end of the table, or a negative score written by
@@ -84,7 +69,7 @@ void TdieGUI::leereHighscoreListe() {
 // a name already typed, so Enter, Escape or a punctuation mark all save it.
 bool TdieGUI::edtNameKeyPress(char zeichen) {
     const bool leer = edtName->text().isEmpty();
-    const bool erlaubt = zeichen == '\b' || darfHinein(zeichen, leer);
+    const bool erlaubt = zeichen == '\b' || spielername::darfHinein(zeichen, leer);
     if (!erlaubt && !leer) {
         highscoreUebernehmen();
     }

@@ -4,6 +4,7 @@
 #include "jpegbild.h"
 #include "nacherstembild.h"
 #include "schrift.h"
+#include "spielername.h"
 #include "steine.h"
 
 #include <QAccessible>
@@ -217,7 +218,7 @@ void TdieGUI::erzeugeNamensfeld() {
     edtName = new Eingabefeld(pnlHighscore);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setGeometry(88, 86, 129, 21);
-    edtName->setMaxLength(20);
+    edtName->setMaxLength(spielername::namenslaenge);
     edtName->setAccessibleName(QStringLiteral("Name"));
     edtName->setFont(schrift(festeSchrift, 11));
     setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
