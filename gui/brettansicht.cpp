@@ -111,7 +111,7 @@ void TdieGUI::zeigePause(bool pausiert) {
 // whose timer would otherwise bring up the menu beneath the entry. A game that ends is no longer
 // waiting for the help toggle, however it ended.
 void TdieGUI::zeigeSpielEnde(bool highscore) {
-    hilfePausiert = 0;
+    hilfePausiert = false;
     if (highscore) {
         pnlGameover->setVisible(false);
         tmrGameover->stop();

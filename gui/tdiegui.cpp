@@ -16,6 +16,10 @@
 
 namespace {
 
+// The window's client area, which the background, the menu and the help cover whole.
+constexpr QSize fenstergroesse(361, 511);
+constexpr QRect ganzesFenster(QPoint(0, 0), fenstergroesse);
+
 const QString festeSchrift = QStringLiteral("MS Sans Serif");
 const QString titelSchrift = QStringLiteral("Arial");
 // The system's hot-track colour, which the name box takes as its background.
@@ -134,10 +138,10 @@ void TdieGUI::erzeugeKomponenten() {
     // does not place a window whose size breaks its own limits: it shows it in the top-left
     // corner and moves it at the first frame after a click. Fixed once placed, it stays put.
     if (Anwendung::platformName() == QLatin1String("wayland")) {
-        resize(361, 511);
-        new NachErstemBild(this, [this] { setFixedSize(361, 511); });
+        resize(fenstergroesse);
+        new NachErstemBild(this, [this] { setFixedSize(fenstergroesse); });
     } else {
-        setFixedSize(361, 511);
+        setFixedSize(fenstergroesse);
     }
     move(253, 33);
     // Reading the icon loads Qt's image-format plugins, and the first frame does without it.
@@ -150,7 +154,7 @@ void TdieGUI::erzeugeKomponenten() {
     const Schriftbild name{schrift(festeSchrift, 13, true), fensterText};
     const QString grafiker = QStringLiteral("Lukas Ebner");
 
-    imgBackground = neuesBild(this, "imgBackground", {0, 0, 361, 511});
+    imgBackground = neuesBild(this, "imgBackground", ganzesFenster);
     lblReihen = neueBeschriftung(this, "lblReihen", {339, 264, 6, 13}, "0", zaehler, true);
     lblScore = neueBeschriftung(this, "lblScore", {339, 314, 6, 13}, "0", zaehler, true);
     lblLevel = neueBeschriftung(this, "lblLevel", {339, 214, 6, 13}, "1", zaehler, true);
@@ -162,16 +166,18 @@ void TdieGUI::erzeugeKomponenten() {
     pnlPauseWeiter = neuesPanel(pnlPause, "pnlPauseWeiter", {0, 60, 190, 34}, true);
     imgPauseWeiter = neuesBild(pnlPauseWeiter, "imgPauseWeiter", {0, 0, 190, 34});
 
-    pnlMenu = neuesPanel(this, "pnlMenu", {0, 0, 361, 511}, true);
+    pnlMenu = neuesPanel(this, "pnlMenu", ganzesFenster, true);
     imgMenu = neuesBild(pnlMenu, "imgMenu", {0, 105, 361, 379});
-    Label1 = neueBeschriftung(pnlMenu, "Label1", {112, 488, 142, 19}, "FALBRIK CREDITS",
+    const auto& hoehe = creditsStartHoehen;
+    Label1 = neueBeschriftung(pnlMenu, "Label1", {112, hoehe[0], 142, 19}, "FALBRIK CREDITS",
                               {schrift(titelSchrift, 16, true), Qt::black});
-    Label2 =
-        neueBeschriftung(pnlMenu, "Label2", {112, 568, 129, 19}, "Programmierung", ueberschrift);
-    Label3 = neueBeschriftung(pnlMenu, "Label3", {112, 592, 132, 16}, "Matthias Krummbach", name);
-    Label4 = neueBeschriftung(pnlMenu, "Label4", {112, 608, 89, 16}, grafiker, name);
-    Label5 = neueBeschriftung(pnlMenu, "Label5", {112, 640, 64, 19}, "Grafiken", ueberschrift);
-    Label6 = neueBeschriftung(pnlMenu, "Label6", {112, 664, 89, 16}, grafiker, name);
+    Label2 = neueBeschriftung(pnlMenu, "Label2", {112, hoehe[1], 129, 19}, "Programmierung",
+                              ueberschrift);
+    Label3 =
+        neueBeschriftung(pnlMenu, "Label3", {112, hoehe[2], 132, 16}, "Matthias Krummbach", name);
+    Label4 = neueBeschriftung(pnlMenu, "Label4", {112, hoehe[3], 89, 16}, grafiker, name);
+    Label5 = neueBeschriftung(pnlMenu, "Label5", {112, hoehe[4], 64, 19}, "Grafiken", ueberschrift);
+    Label6 = neueBeschriftung(pnlMenu, "Label6", {112, hoehe[5], 89, 16}, grafiker, name);
     imgEntwickler = neuesBild(pnlMenu, "imgEntwickler", {0, 484, 361, 27});
     imgLogo = neuesBild(pnlMenu, "imgLogo", {0, 0, 361, 105});
     pnlSpielstarten = neuesPanel(pnlMenu, "pnlSpielstarten", {60, 150, 230, 34}, true);
@@ -197,8 +203,8 @@ void TdieGUI::erzeugeKomponenten() {
     imgHighscoreSpeichern =
         neuesBild(pnlHighscoreSpeichern, "imgHighscoreSpeichern", {0, 0, 115, 23});
 
-    pnlHilfe = neuesPanel(this, "pnlHilfe", {0, 0, 361, 511}, false);
-    imgHilfe = neuesBild(pnlHilfe, "imgHilfe", {0, 0, 361, 511});
+    pnlHilfe = neuesPanel(this, "pnlHilfe", ganzesFenster, false);
+    imgHilfe = neuesBild(pnlHilfe, "imgHilfe", ganzesFenster);
     // The back button's picture is a row taller than its panel, which clips it.
     pnlZurueck = neuesPanel(this, "pnlZurueck", {0, 455, 100, 24}, false);
     imgZurueck = neuesBild(pnlZurueck, "imgZurueck", {0, 0, 100, 25});

@@ -29,6 +29,8 @@ public:
     static constexpr int feldHoehe = Spielfeld::hoehe;
     static constexpr int vorschauBreite = steine::vorschauBreite;
     static constexpr int vorschauHoehe = steine::vorschauHoehe;
+    /* Label1 .. Label6: where the credits' lines stand before they scroll, and again after */
+    static constexpr std::array<int, 6> creditsStartHoehen = {488, 568, 592, 608, 640, 664};
 
     // Aufbau::nachErstemBild leaves what the first frame does without (the labels' sizes and
     // the name box, which need the fonts, and the board's squares, which lie beneath the menu)
@@ -101,8 +103,8 @@ public:
     std::array<std::array<Beschriftung*, 2>, 10> lblHighscoreListe{};
     // Takes the first row's place while the list shows no row.
     Beschriftung* lblKeineEintraege = nullptr;
-    /* 1 while a game paused by the help toggle waits for the toggle to resume it */
-    int hilfePausiert = 0;
+    // Set while a game paused by the help toggle waits for the toggle to resume it.
+    bool hilfePausiert = false;
     /* the preview cells of the piece last shown by zeigeVorschau */
     std::array<int, 4> vorschauSpalte{};
     std::array<int, 4> vorschauZeile{};
