@@ -1,6 +1,9 @@
 #include "anwendung.h"
+#include "jpegbild.h"
 #include "steine.h"
 #include "tdiegui.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -13,6 +16,48 @@ void einschalten(QTimer* timer) {
 }
 
 } // namespace
+
+// A missing file stops the program once the event loop starts; the gravity timer is off before
+// the message, so no tick can reach the controller, which does not exist yet.
+void TdieGUI::ladeSteinBilder() {
+    for (int typ = 0; typ < steine::anzahl; ++typ) {
+        const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
+        if (QFileInfo(pfad).isFile()) {
+            steinBilder[typ] = JpegBild::ausDatei(pfad);
+            steinZwillinge[typ] = Zwilling::neben(pfad);
+            continue;
+        }
+        Timer1->stop();
+        Anwendung& anwendung = Anwendung::instanz();
+        anwendung.zeigeMeldung(
+            {QStringLiteral("Kritischer Fehler: Bilddatei nicht gefunden"),
+             QStringLiteral("Bitte überprüfen sie, ob folgende Datei existiert:\n\n") + pfad,
+             QMessageBox::NoIcon});
+        anwendung.beenden();
+    }
+}
+
+// The squares come after the window's components in the code, and beneath its panels in the
+// stacking, as designed. A child made once its window is shown must be shown itself.
+void TdieGUI::erzeugeFeld() {
+    const auto neuesQuadrat = [this](int x, int y) {
+        auto* quadrat = new Bild(this);
+        quadrat->setGeometry(x, y, 25, 25);
+        quadrat->stackUnder(pnlPause);
+        quadrat->show();
+        return quadrat;
+    };
+    for (int x = 0; x < feldBreite; ++x) {
+        for (int y = 0; y < feldHoehe; ++y) {
+            imgFeld[x][y] = neuesQuadrat(25 * x + 10, 25 * y);
+        }
+    }
+    for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
+        for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
+            imgVorschau[spalte][zeile] = neuesQuadrat(25 * spalte + 286, 25 * zeile + 50);
+        }
+    }
+}
 
 // The board and the preview share one drawing and one blanking path; the flag selects the grid
 // and its bounds. The controller draws cells above the well and passes -1 for empty cells, so

@@ -1,5 +1,7 @@
 #include "anwendung.h"
+#include "aussehen.h"
 #include "mitabschluss.h"
+#include "schrift.h"
 #include "spielername.h"
 #include "tdiegui.h"
 
@@ -8,12 +10,30 @@
 
 namespace {
 
+// The system's hot-track colour, which the name box takes as its background.
+const QColor hotTrackFarbe(0x00, 0x66, 0xcc);
+
 // The file holds 8-bit names; one written by hand may use any byte, shown as Latin-1.
 QString alsText(const std::string& name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 } // namespace
+
+// The name box comes after its panel's button, and beneath it in the stacking, as designed.
+void TdieGUI::erzeugeNamensfeld() {
+    edtName = new Eingabefeld(pnlHighscore);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    edtName->setGeometry(88, 86, 129, 21);
+    edtName->setMaxLength(spielername::namenslaenge);
+    edtName->setAccessibleName(QStringLiteral("Name"));
+    edtName->setFont(schrift(festeSchrift, 11));
+    setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
+    setzeTextfarbe(edtName, QPalette::Text, Qt::white);
+    edtName->stackUnder(pnlHighscoreSpeichern);
+    connect(edtName, &Eingabefeld::dialogTaste, this, &TdieGUI::CMDialogKey);
+    richteNamensfeldEin();
+}
 
 // Text that bypasses the key filter (pasted, dropped, set by a screen reader) is refused whole
 // unless the filter would have let in every character typed at its place, and it hands in
@@ -27,6 +47,26 @@ void TdieGUI::richteNamensfeldEin() {
     edtName->setzeTextpruefung([](const QString& ankommend, bool leer) {
         return spielername::istTippbar(ankommend.toLatin1().toStdString(), leer);
     });
+}
+
+// Hidden until the menu's highscore list fills and places them.
+void TdieGUI::erzeugeHighscoreListe() {
+    const QFont listenSchrift = schrift(titelSchrift, 16, true);
+    for (int platz = 0; platz < 10; ++platz) {
+        for (const int spalte : {0, 1}) {
+            auto* beschriftung = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
+            beschriftung->setFont(listenSchrift);
+            beschriftung->move(spalte == 0 ? namensSpalte : punkteSpalte, 120 + 30 * platz);
+            beschriftung->setVisible(false);
+            lblHighscoreListe[platz][spalte] = beschriftung;
+        }
+    }
+    lblKeineEintraege = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
+    lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
+    lblKeineEintraege->setFont(listenSchrift);
+    lblKeineEintraege->move(namensSpalte, 120);
+    lblKeineEintraege->setText(QStringLiteral("Noch keine Einträge"));
+    lblKeineEintraege->setVisible(false);
 }
 
 // Rows whose score reads negative (past the end of the table, or a negative score written by

@@ -1,14 +1,11 @@
 #include "tdiegui.h"
 
 #include "anwendung.h"
-#include "jpegbild.h"
+#include "aussehen.h"
 #include "nacherstembild.h"
 #include "schrift.h"
-#include "spielername.h"
-#include "steine.h"
 
 #include <QAccessible>
-#include <QFileInfo>
 #include <QIcon>
 #include <QPalette>
 #include <QResource>
@@ -19,17 +16,6 @@ namespace {
 // The window's client area, which the background, the menu and the help cover whole.
 constexpr QSize fenstergroesse(361, 511);
 constexpr QRect ganzesFenster(QPoint(0, 0), fenstergroesse);
-
-const QString festeSchrift = QStringLiteral("MS Sans Serif");
-const QString titelSchrift = QStringLiteral("Arial");
-// The system's hot-track colour, which the name box takes as its background.
-const QColor hotTrackFarbe(0x00, 0x66, 0xcc);
-
-void setzeTextfarbe(QWidget* komponente, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette palette = komponente->palette();
-    palette.setColor(rolle, farbe);
-    komponente->setPalette(palette);
-}
 
 // Every panel is wholly covered by its pictures, so nothing beneath it needs painting, nor any
 // picture decoding that lies only beneath it (the game screen under the menu).
@@ -217,83 +203,6 @@ void TdieGUI::erzeugeKomponenten() {
     connect(Timer1, &QTimer::timeout, this, &TdieGUI::Timer1Timer);
     tmrCredits = neuerTimer(this, "tmrCredits", 30, false);
     tmrGameover = neuerTimer(this, "tmrGameover", 2000, false);
-}
-
-// The name box comes after its panel's button, and beneath it in the stacking, as designed.
-void TdieGUI::erzeugeNamensfeld() {
-    edtName = new Eingabefeld(pnlHighscore);
-    edtName->setObjectName(QStringLiteral("edtName"));
-    edtName->setGeometry(88, 86, 129, 21);
-    edtName->setMaxLength(spielername::namenslaenge);
-    edtName->setAccessibleName(QStringLiteral("Name"));
-    edtName->setFont(schrift(festeSchrift, 11));
-    setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
-    setzeTextfarbe(edtName, QPalette::Text, Qt::white);
-    edtName->stackUnder(pnlHighscoreSpeichern);
-    connect(edtName, &Eingabefeld::dialogTaste, this, &TdieGUI::CMDialogKey);
-    richteNamensfeldEin();
-}
-
-// Hidden until the menu's highscore list fills and places them.
-void TdieGUI::erzeugeHighscoreListe() {
-    const QFont listenSchrift = schrift(titelSchrift, 16, true);
-    for (int platz = 0; platz < 10; ++platz) {
-        for (const int spalte : {0, 1}) {
-            auto* beschriftung = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
-            beschriftung->setFont(listenSchrift);
-            beschriftung->move(spalte == 0 ? namensSpalte : punkteSpalte, 120 + 30 * platz);
-            beschriftung->setVisible(false);
-            lblHighscoreListe[platz][spalte] = beschriftung;
-        }
-    }
-    lblKeineEintraege = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
-    lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
-    lblKeineEintraege->setFont(listenSchrift);
-    lblKeineEintraege->move(namensSpalte, 120);
-    lblKeineEintraege->setText(QStringLiteral("Noch keine Einträge"));
-    lblKeineEintraege->setVisible(false);
-}
-
-// A missing file stops the program once the event loop starts; the gravity timer is off before
-// the message, so no tick can reach the controller, which does not exist yet.
-void TdieGUI::ladeSteinBilder() {
-    for (int typ = 0; typ < steine::anzahl; ++typ) {
-        const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
-        if (QFileInfo(pfad).isFile()) {
-            steinBilder[typ] = JpegBild::ausDatei(pfad);
-            steinZwillinge[typ] = Zwilling::neben(pfad);
-            continue;
-        }
-        Timer1->stop();
-        Anwendung& anwendung = Anwendung::instanz();
-        anwendung.zeigeMeldung(
-            {QStringLiteral("Kritischer Fehler: Bilddatei nicht gefunden"),
-             QStringLiteral("Bitte überprüfen sie, ob folgende Datei existiert:\n\n") + pfad,
-             QMessageBox::NoIcon});
-        anwendung.beenden();
-    }
-}
-
-// The squares come after the window's components in the code, and beneath its panels in the
-// stacking, as designed. A child made once its window is shown must be shown itself.
-void TdieGUI::erzeugeFeld() {
-    const auto neuesQuadrat = [this](int x, int y) {
-        auto* quadrat = new Bild(this);
-        quadrat->setGeometry(x, y, 25, 25);
-        quadrat->stackUnder(pnlPause);
-        quadrat->show();
-        return quadrat;
-    };
-    for (int x = 0; x < feldBreite; ++x) {
-        for (int y = 0; y < feldHoehe; ++y) {
-            imgFeld[x][y] = neuesQuadrat(25 * x + 10, 25 * y);
-        }
-    }
-    for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
-        for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
-            imgVorschau[spalte][zeile] = neuesQuadrat(25 * spalte + 286, 25 * zeile + 50);
-        }
-    }
 }
 
 // Runs once: at the end of the constructor, or after the first frame or before the first input.

@@ -18,10 +18,10 @@
 
 // The one main window: every screen of the game is a group of its components, shown and hidden
 // by its handlers. It carries out the controller's display operations and owns the controller.
-// Its work is split by job: construction and layout (tdiegui.cpp), board view
-// (brettansicht.cpp), keyboard and help toggle (tastatur.cpp), picture buttons and screens
-// (bildschirme.cpp), highscore list and entry (highscoreansicht.cpp), what screen readers are told
-// (zugang.cpp).
+// Its work is split by job: construction and layout (tdiegui.cpp), the board with its squares
+// and bricks (brettansicht.cpp), keyboard and help toggle (tastatur.cpp), picture buttons and
+// screens (bildschirme.cpp), highscore list and name box (highscoreansicht.cpp), what screen
+// readers are told (zugang.cpp).
 class TdieGUI : public QWidget, public Anzeige {
     Q_OBJECT
 public:
