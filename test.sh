@@ -20,5 +20,7 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --label-exclude '^(e2e|a11y)$'
 
-# The highscore file's fuzz target, briefly; tests/fuzz/fuzzen.sh runs it for longer.
-tests/fuzz/fuzzen.sh -max_total_time=10
+# The fuzz targets of the highscore file and the pictures, briefly; tests/fuzz/fuzzen.sh runs
+# them for longer.
+tests/fuzz/fuzzen.sh highscore -max_total_time=10
+tests/fuzz/fuzzen.sh bild -max_total_time=10

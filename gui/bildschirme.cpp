@@ -4,7 +4,6 @@
 #include "mitabschluss.h"
 #include "tdiegui.h"
 
-#include <QFileInfo>
 #include <array>
 
 namespace {
@@ -44,8 +43,12 @@ const std::array<Bildknopf, 9> bildknoepfe = {{
 
 void ladeFallsVorhanden(Bild* bild, const char* datei) {
     const QString pfad = QString::fromLatin1(datei);
-    if (QFileInfo(pfad).isFile()) {
-        bild->setzeBild(JpegBild::ausDatei(pfad), Zwilling::neben(pfad));
+    try {
+        if (const auto gesicht = JpegBild::ausDatei(pfad, bild->size())) {
+            bild->setzeBild(*gesicht, Zwilling::neben(pfad, bild->size()));
+        }
+    } catch (const JpegBild::Abgelehnt&) {
+        // A face of another size than the button, or a file too large for any, counts as none.
     }
 }
 

@@ -3,8 +3,6 @@
 #include "steine.h"
 #include "tdiegui.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // Switching on a timer that already runs leaves its count alone; only off and on again
@@ -22,9 +20,9 @@ void einschalten(QTimer* timer) {
 void TdieGUI::ladeSteinBilder() {
     for (int typ = 0; typ < steine::anzahl; ++typ) {
         const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
-        if (QFileInfo(pfad).isFile()) {
-            steinBilder[typ] = JpegBild::ausDatei(pfad);
-            steinZwillinge[typ] = Zwilling::neben(pfad);
+        if (const auto bild = JpegBild::ausDatei(pfad, steinGroesse)) {
+            steinBilder[typ] = *bild;
+            steinZwillinge[typ] = Zwilling::neben(pfad, steinGroesse);
             continue;
         }
         Timer1->stop();
@@ -42,7 +40,7 @@ void TdieGUI::ladeSteinBilder() {
 void TdieGUI::erzeugeFeld() {
     const auto neuesQuadrat = [this](int x, int y) {
         auto* quadrat = new Bild(this);
-        quadrat->setGeometry(x, y, 25, 25);
+        quadrat->setGeometry({QPoint(x, y), steinGroesse});
         quadrat->stackUnder(pnlPause);
         quadrat->show();
         return quadrat;

@@ -2,6 +2,7 @@
 
 #include "anwendung.h"
 #include "aussehen.h"
+#include "jpegbild.h"
 #include "nacherstembild.h"
 #include "schrift.h"
 
@@ -36,7 +37,8 @@ Bild* neuesBild(QWidget* eltern, const char* name, const QRect& ort) {
     bild->setObjectName(QLatin1String(name));
     bild->setGeometry(ort);
     const QString pfad = QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name));
-    bild->setzeJpeg(QResource(pfad).uncompressedData(), Zwilling::neben(pfad));
+    const QByteArray jpeg = QResource(pfad).uncompressedData();
+    bild->setzeJpeg(jpeg, Zwilling::neben(pfad, JpegBild::groesse(jpeg)));
     return bild;
 }
 

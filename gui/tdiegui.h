@@ -10,6 +10,7 @@
 
 #include <QAccessibleInterface>
 #include <QImage>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -29,6 +30,8 @@ public:
     static constexpr int feldHoehe = Spielfeld::hoehe;
     static constexpr int vorschauBreite = steine::vorschauBreite;
     static constexpr int vorschauHoehe = steine::vorschauHoehe;
+    // A square of the board and of the preview, and the brick pictures that fill it.
+    static constexpr QSize steinGroesse{25, 25};
     /* Label1 .. Label6: where the credits' lines stand before they scroll, and again after */
     static constexpr std::array<int, 6> creditsStartHoehen = {488, 568, 592, 608, 640, 664};
 
@@ -39,7 +42,7 @@ public:
     enum class Aufbau { sofort, nachErstemBild };
 
     // A missing brick file is reported and ends the program once the event loop starts; a
-    // brick file that is no JPEG throws out of the constructor.
+    // brick file that is no JPEG, or not of 25 x 25 pixels, throws out of the constructor.
     explicit TdieGUI(std::unique_ptr<Zufallsquelle> zufall = std::make_unique<UhrZufall>(),
                      Aufbau aufbau = Aufbau::sofort);
     ~TdieGUI() override;

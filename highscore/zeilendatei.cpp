@@ -1,11 +1,9 @@
 #include "zeilendatei.h"
 
-#include "deskriptor.h"
+#include "begrenztlesen.h"
 #include "entwurf.h"
 #include "fehler.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -13,12 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// A file that does not exist, as opposed to a dangling link, which is refused.
-bool fehltGanz(const std::string& pfad) {
-    struct stat eintrag {};
-    return ::lstat(pfad.c_str(), &eintrag) != 0 && (errno == ENOENT || errno == ENOTDIR);
-}
 
 // The path itself, or for a link the file it finally leads to, so that a write replaces the
 // table there and the link stays; nothing for a link that leads nowhere.
@@ -44,38 +36,14 @@ bool istSchreibgeschuetzt(const std::string& pfad) {
 } // namespace
 
 std::vector<std::string> Zeilendatei::lesen() const {
-    const Fehler nichtLesbar("Cannot open file " + pfad_);
-    // Non-blocking, so that a FIFO cannot hold the game in open(); the type is checked on the
-    // open file, after every link was followed.
-    Deskriptor datei(::open(pfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!datei.offen()) {
-        if ((errno == ENOENT || errno == ENOTDIR) && fehltGanz(pfad_)) {
-            return {};
-        }
-        throw nichtLesbar;
-    }
-    struct stat art {};
-    if (::fstat(datei.fd(), &art) != 0 || !S_ISREG(art.st_mode)) {
-        throw nichtLesbar;
-    }
-    std::string text;
-    char puffer[4096];
-    for (;;) {
-        const ssize_t gelesen = ::read(datei.fd(), puffer, sizeof puffer);
-        if (gelesen < 0 && errno == EINTR) {
-            continue;
-        }
-        if (gelesen < 0) {
-            throw nichtLesbar;
-        }
-        if (gelesen == 0) {
-            return zerlegen(text);
-        }
-        text.append(puffer, static_cast<std::size_t>(gelesen));
-        // Checked while reading, since a file can grow after any look at its size.
-        if (text.size() > hoechstgroesse) {
-            throw nichtLesbar;
-        }
+    Gelesen gelesen = leseBegrenzt(pfad_, hoechstgroesse);
+    switch (gelesen.art) {
+    case Gelesen::Art::inhalt:
+        return zerlegen(gelesen.inhalt);
+    case Gelesen::Art::fehlt:
+        return {};
+    default:
+        throw Fehler("Cannot open file " + pfad_);
     }
 }
 

@@ -43,7 +43,8 @@ void Bild::setzeBild(const QImage& bild, Zwilling zwilling) {
 void Bild::setzeJpeg(const QByteArray& jpeg, Zwilling zwilling) {
     jpegGroesse_ = JpegBild::groesse(jpeg);
     bild_ = QImage();
-    jpeg_ = Dekodierung([jpeg] { return JpegBild::ausBytes(jpeg); });
+    jpeg_ =
+        Dekodierung([jpeg, groesse = jpegGroesse_] { return JpegBild::ausBytes(jpeg, groesse); });
     zwilling_ = std::move(zwilling);
     passeDeckungAn();
     update();
@@ -53,12 +54,11 @@ QSize Bild::groesse() const {
     return jpeg_.offen() ? jpegGroesse_ : bild_.size();
 }
 
-// Only a twin of exactly twice the picture's size stands in for it; the picture itself is then
-// never decoded.
+// Where the twin stands in, the picture itself is never decoded.
 const QImage& Bild::bildFuer(qreal pixelVerhaeltnis) const {
     if (pixelVerhaeltnis > 1) {
         const QImage& doppelt = zwilling_.bild();
-        if (!doppelt.isNull() && doppelt.size() == groesse() * 2) {
+        if (!doppelt.isNull()) {
             return doppelt;
         }
     }

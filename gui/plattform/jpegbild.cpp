@@ -1,6 +1,8 @@
 #include "jpegbild.h"
 
-#include <QFile>
+#include "begrenztlesen.h"
+
+#include <QResource>
 #include <QSysInfo>
 #include <memory>
 #include <stdexcept>
@@ -54,44 +56,83 @@ Dekoder neuerDekoder() {
 
 } // namespace
 
-QImage ausBytes(const QByteArray& daten) {
-    const Dekoder dekoder = neuerDekoder();
-    const Kopf kopf = leseKopf(dekoder.get(), daten);
-
-    QImage bild(kopf.breite, kopf.hoehe, QImage::Format_RGB32);
-    if (bild.isNull()) {
-        throw std::runtime_error("Out of memory");
-    }
-    // A warning (a truncated or slightly damaged file) still yields a complete picture, which
-    // is shown as the decoder filled it in.
-    if (tjDecompress2(dekoder.get(), kopf.quelle, kopf.laenge, bild.bits(), kopf.breite,
-                      static_cast<int>(bild.bytesPerLine()), kopf.hoehe, pixelFormat, 0) != 0 &&
-        tjGetErrorCode(dekoder.get()) != TJERR_WARNING) {
-        wirfDekoderFehler(dekoder.get());
-    }
-    return bild;
-}
-
 QSize groesse(const QByteArray& daten) {
     const Dekoder dekoder = neuerDekoder();
     const Kopf kopf = leseKopf(dekoder.get(), daten);
     return {kopf.breite, kopf.hoehe};
 }
 
+QImage ausBytes(const QByteArray& daten, QSize erwartet) {
+    const Dekoder dekoder = neuerDekoder();
+    const Kopf kopf = leseKopf(dekoder.get(), daten);
+    if (QSize(kopf.breite, kopf.hoehe) != erwartet) {
+        throw Abgelehnt(QStringLiteral("the picture is %1 x %2 pixels, not %3 x %4")
+                            .arg(kopf.breite)
+                            .arg(kopf.hoehe)
+                            .arg(erwartet.width())
+                            .arg(erwartet.height())
+                            .toStdString());
+    }
+    QImage bild(kopf.breite, kopf.hoehe, QImage::Format_RGB32);
+    if (bild.isNull()) {
+        throw std::runtime_error("Out of memory");
+    }
+    // A warning (a truncated or slightly damaged file) still yields a complete picture, which
+    // is shown as the decoder filled it in. A progressive file of endless scans would keep the
+    // decoder busy for minutes on the few pixels it has.
+    if (tjDecompress2(dekoder.get(), kopf.quelle, kopf.laenge, bild.bits(), kopf.breite,
+                      static_cast<int>(bild.bytesPerLine()), kopf.hoehe, pixelFormat,
+                      TJFLAG_LIMITSCANS) != 0 &&
+        tjGetErrorCode(dekoder.get()) != TJERR_WARNING) {
+        wirfDekoderFehler(dekoder.get());
+    }
+    return bild;
+}
+
+namespace {
+
+// Compiled-in resources hold the program's own pictures; everything else is the player's.
+std::optional<QByteArray> leseInhalt(const QString& pfad) {
+    if (pfad.startsWith(u':')) {
+        const QResource eintrag(pfad);
+        if (!eintrag.isValid()) {
+            return std::nullopt;
+        }
+        return eintrag.uncompressedData();
+    }
+    const std::string name = pfad.toStdString();
+    Gelesen gelesen = leseBegrenzt(name, static_cast<std::size_t>(hoechstgroesse));
+    switch (gelesen.art) {
+    case Gelesen::Art::inhalt:
+        return QByteArray::fromStdString(gelesen.inhalt);
+    case Gelesen::Art::fehlt:
+    case Gelesen::Art::keineDatei:
+        return std::nullopt;
+    case Gelesen::Art::nichtLesbar:
+        throw std::runtime_error("Cannot open file " + name);
+    case Gelesen::Art::zuGross:
+        break;
+    }
+    throw Abgelehnt(name + " is larger than " + std::to_string(hoechstgroesse / 1024) + " KB");
+}
+
+} // namespace
+
 // The decoder's messages say nothing of the file, and an empty file would only get "Invalid
 // argument" from it.
-QImage ausDatei(const QString& pfad) {
-    const std::string name = pfad.toStdString();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("Cannot open file " + name);
+std::optional<QImage> ausDatei(const QString& pfad, QSize erwartet) {
+    const std::optional<QByteArray> daten = leseInhalt(pfad);
+    if (!daten) {
+        return std::nullopt;
     }
-    const QByteArray daten = datei.readAll();
-    if (daten.isEmpty()) {
+    const std::string name = pfad.toStdString();
+    if (daten->isEmpty()) {
         throw std::runtime_error(name + " is empty");
     }
     try {
-        return ausBytes(daten);
+        return ausBytes(*daten, erwartet);
+    } catch (const Abgelehnt& fehler) {
+        throw Abgelehnt(name + ": " + fehler.what());
     } catch (const std::runtime_error& fehler) {
         throw std::runtime_error(name + ": " + fehler.what());
     }

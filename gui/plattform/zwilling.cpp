@@ -16,11 +16,12 @@ QString mitDichte(const QString& pfad, int dichte) {
     return pfad.left(punkt) + zusatz + pfad.mid(punkt);
 }
 
-Zwilling Zwilling::neben(const QString& pfad) {
+Zwilling Zwilling::neben(const QString& pfad, QSize einfach) {
     Zwilling zwilling;
     zwilling.zustand_ = std::make_shared<Zustand>();
-    zwilling.zustand_->dekodierung =
-        Dekodierung([datei = mitDichte(pfad, 2)] { return JpegBild::ausDatei(datei); });
+    zwilling.zustand_->dekodierung = Dekodierung([datei = mitDichte(pfad, 2), einfach] {
+        return JpegBild::ausDatei(datei, einfach * 2).value_or(QImage());
+    });
     return zwilling;
 }
 

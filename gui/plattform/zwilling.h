@@ -3,6 +3,7 @@
 #include "dekodierung.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -14,14 +15,15 @@ QString mitDichte(const QString& pfad, int dichte);
 // The twin of a picture, drawn at twice the density for screens with a device pixel ratio
 // above 1, stored beside the picture's file as "X@2x.jpg" for "X.jpg". It is read and decoded
 // only when first asked for, once for every copy of the handle, so that a screen at ratio 1
-// never pays for it. A twin that is missing or cannot be decoded counts as none: the picture
-// is then shown from its own file.
+// never pays for it. A twin that is missing, cannot be decoded or is not of exactly twice the
+// picture's size counts as none: the picture is then shown from its own file.
 class Zwilling {
 public:
     /* no twin */
     Zwilling() = default;
-    /* pfad: the picture's own file, in the file system or a resource (":/...") */
-    static Zwilling neben(const QString& pfad);
+    /* pfad: the picture's own file, in the file system or a resource (":/...");
+       einfach: the picture's size */
+    static Zwilling neben(const QString& pfad, QSize einfach);
 
     // The twin with device pixel ratio 2, or a null picture when there is none.
     const QImage& bild() const;

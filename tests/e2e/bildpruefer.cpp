@@ -6,6 +6,7 @@
 #include "steine.h"
 #include "zwilling.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
@@ -35,9 +36,15 @@ const char* const gebrauch =
 
 int dichte = 1;
 
-// The file of a picture at the density in use.
+// The file of a picture at the density in use, at whatever size it has: the checker compares
+// the screen with the game's own pictures.
 QImage lade(const QString& pfad) {
-    return JpegBild::ausDatei(mitDichte(pfad, dichte));
+    QFile datei(mitDichte(pfad, dichte));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read " + datei.fileName().toStdString());
+    }
+    const QByteArray jpeg = datei.readAll();
+    return JpegBild::ausBytes(jpeg, JpegBild::groesse(jpeg));
 }
 
 std::vector<int> zahlen(const QString& text, int anzahl) {

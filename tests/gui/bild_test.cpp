@@ -155,7 +155,7 @@ TEST(Bild, ReportsPressReleaseClickAndActionOnlyForAReleaseOnThePicture) {
 
 TEST(Bild, AStoredJpegIsDecodedForPaintingAndReadingAndASetPictureReplacesIt) {
     const QByteArray jpeg = kodiereJpeg(flaeche({20, 20}, rot));
-    const QImage dekodiert = JpegBild::ausBytes(jpeg);
+    const QImage dekodiert = JpegBild::ausBytes(jpeg, {20, 20});
     {
         Aufbau aufbau;
         aufbau.bild->setzeJpeg(jpeg);
@@ -185,7 +185,7 @@ TEST(Bild, AtRatioOneTheTwinIsNeitherReadNorDecoded) {
     datei.write(kodiereJpeg(flaeche({40, 40}, Qt::blue)));
     datei.close();
 
-    const Zwilling zwilling = Zwilling::neben(ordner.filePath("bild.jpg"));
+    const Zwilling zwilling = Zwilling::neben(ordner.filePath("bild.jpg"), {20, 20});
     Aufbau aufbau;
     aufbau.bild->setzeBild(flaeche({20, 20}, rot), zwilling);
     EXPECT_EQ(aufbau.pixel(15, 15), rot);
@@ -249,7 +249,7 @@ TEST(Bild, PicturesDecodedAheadAreTheOnesThePaintWouldDecode) {
         ersetzt.bild->setzeJpeg(blauJpeg);
     }
 
-    const QImage rotDekodiert = JpegBild::ausBytes(rotJpeg);
+    const QImage rotDekodiert = JpegBild::ausBytes(rotJpeg, {20, 20});
     EXPECT_EQ(gut.pixel(15, 15), rotDekodiert.pixelColor(5, 5));
     EXPECT_EQ(gut.bild->bild(), rotDekodiert);
     try {
@@ -259,7 +259,7 @@ TEST(Bild, PicturesDecodedAheadAreTheOnesThePaintWouldDecode) {
         EXPECT_STREQ(fehler.what(), "Bogus Huffman table definition");
     }
     EXPECT_TRUE(schlecht.bild->bild().isNull());
-    EXPECT_EQ(ersetzt.bild->bild(), JpegBild::ausBytes(blauJpeg));
+    EXPECT_EQ(ersetzt.bild->bild(), JpegBild::ausBytes(blauJpeg, {20, 20}));
 }
 
 // At ratio 2 the twin is what gets read ahead: it is there although its file went right after.
@@ -274,8 +274,8 @@ TEST(Bild, AtRatioTwoTheTwinIsReadAhead) {
     datei.write(zwillingsJpeg);
     datei.close();
     const QByteArray rotJpeg = kodiereJpeg(flaeche({20, 20}, rot));
-    const Zwilling zwilling = Zwilling::neben(ordner.filePath("bild.jpg"));
-    const Zwilling keiner = Zwilling::neben(ordner.filePath("fehlt.jpg"));
+    const Zwilling zwilling = Zwilling::neben(ordner.filePath("bild.jpg"), {20, 20});
+    const Zwilling keiner = Zwilling::neben(ordner.filePath("fehlt.jpg"), {20, 20});
     Aufbau mitZwilling;
     Aufbau ohneZwilling;
     mitZwilling.bild->setzeJpeg(rotJpeg, zwilling);
@@ -287,9 +287,9 @@ TEST(Bild, AtRatioTwoTheTwinIsReadAhead) {
     EXPECT_EQ(zwilling.bild().size(), QSize(40, 40));
     EXPECT_EQ(zwilling.bild().devicePixelRatio(), 2);
     EXPECT_EQ(zwilling.bild().pixelColor(20, 20),
-              JpegBild::ausBytes(zwillingsJpeg).pixelColor(20, 20));
+              JpegBild::ausBytes(zwillingsJpeg, {40, 40}).pixelColor(20, 20));
     EXPECT_TRUE(keiner.bild().isNull());
-    EXPECT_EQ(ohneZwilling.bild->bild(), JpegBild::ausBytes(rotJpeg));
+    EXPECT_EQ(ohneZwilling.bild->bild(), JpegBild::ausBytes(rotJpeg, {20, 20}));
 }
 
 // The worker gets what the first paint at its ratio needs and nothing else: at 1 the picture and
@@ -322,7 +322,8 @@ TEST(Bild, DecodingAheadTakesWhatTheFirstPaintAtItsRatioNeeds) {
         SCOPED_TRACE(fall.name);
         Aufbau aufbau;
         aufbau.bild->setzeJpeg(kodiereJpeg(flaeche({20, 20}, rot)),
-                               fall.zwilling ? Zwilling::neben(*fall.zwilling) : Zwilling());
+                               fall.zwilling ? Zwilling::neben(*fall.zwilling, {20, 20})
+                                             : Zwilling());
         Bild::dekodiereVoraus({aufbau.bild}, fall.verhaeltnis).wait();
         maleBei(aufbau.eltern, fall.verhaeltnis);
         EXPECT_EQ(dekodierorte(*aufbau.bild), fall.erwartet);

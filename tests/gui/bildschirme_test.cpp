@@ -263,11 +263,11 @@ TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
             runde.ordner.entferne(knopf.normal);
             if (dateien != Dateien::keine) {
                 runde.ordner.schreibe(knopf.gedrueckt, flaeche(bild->size(), Qt::red));
-                gedrueckt[bild] = JpegBild::ausDatei(knopf.gedrueckt);
+                gedrueckt[bild] = JpegBild::ausDatei(knopf.gedrueckt, bild->size()).value();
             }
             if (dateien == Dateien::beide) {
                 runde.ordner.schreibe(knopf.normal, flaeche(bild->size(), Qt::green));
-                normal[bild] = JpegBild::ausDatei(knopf.normal);
+                normal[bild] = JpegBild::ausDatei(knopf.normal, bild->size()).value();
             }
         }
         const auto letztes = [](const std::map<Bild*, QImage>& bilder, Bild* bild,

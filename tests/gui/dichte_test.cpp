@@ -52,7 +52,8 @@ long feinerAlsVerdoppelt(const QImage& geraet) {
 }
 
 QImage resource(const QString& name) {
-    return JpegBild::ausBytes(QResource(":/bilder/" + name).uncompressedData());
+    const QByteArray jpeg = QResource(":/bilder/" + name).uncompressedData();
+    return JpegBild::ausBytes(jpeg, JpegBild::groesse(jpeg));
 }
 
 QImage flaeche(QSize groesse, const QColor& farbe) {
@@ -87,7 +88,7 @@ TEST(Dichte, APictureShowsItsTwinOrFallsBackToItselfSilently) {
     const QString pfad = ordner.filePath("bild.jpg");
     const QString zwillingsPfad = ordner.filePath("bild@2x.jpg");
     const QByteArray jpeg = kodiereJpeg(flaeche({20, 10}, Qt::red));
-    const QImage einfach = JpegBild::ausBytes(jpeg);
+    const QImage einfach = JpegBild::ausBytes(jpeg, {20, 10});
     const QImage verdoppelt = einfach.scaled(40, 20);
 
     struct Fall {
@@ -119,12 +120,13 @@ TEST(Dichte, APictureShowsItsTwinOrFallsBackToItselfSilently) {
             auto* bild = new Bild(&eltern);
             bild->setGeometry(10, 10, 20, 10);
             if (ausJpeg) {
-                bild->setzeJpeg(jpeg, Zwilling::neben(pfad));
+                bild->setzeJpeg(jpeg, Zwilling::neben(pfad, einfach.size()));
             } else {
-                bild->setzeBild(einfach, Zwilling::neben(pfad));
+                bild->setzeBild(einfach, Zwilling::neben(pfad, einfach.size()));
             }
             const QImage gezeigt = bereich(aufnahme(eltern), bild->geometry());
-            const QImage erwartet = fall.zwillingGezeigt ? JpegBild::ausBytes(passend) : verdoppelt;
+            const QImage erwartet =
+                fall.zwillingGezeigt ? JpegBild::ausBytes(passend, {40, 20}) : verdoppelt;
             EXPECT_EQ(abweichend(gezeigt, erwartet), 0);
             EXPECT_TRUE(rekorder.meldungen.empty());
         }
@@ -144,17 +146,19 @@ TEST(Dichte, TheChoiceIsMadeAtPaintTime) {
 
     Bild bild(nullptr);
     bild.resize(20, 20);
-    bild.setzeBild(flaeche({20, 20}, Qt::red), Zwilling::neben(ordner.filePath("bild.jpg")));
+    bild.setzeBild(flaeche({20, 20}, Qt::red),
+                   Zwilling::neben(ordner.filePath("bild.jpg"), {20, 20}));
     QImage einfach(20, 20, QImage::Format_RGB32);
     bild.render(&einfach);
     EXPECT_EQ(abweichend(einfach, flaeche({20, 20}, Qt::red)), 0) << "at ratio 1";
-    EXPECT_EQ(abweichend(aufnahme(bild), JpegBild::ausBytes(zwilling)), 0) << "at ratio 2";
+    EXPECT_EQ(abweichend(aufnahme(bild), JpegBild::ausBytes(zwilling, {40, 40})), 0)
+        << "at ratio 2";
 }
 
 class DichteFenster : public FensterTest {
 protected:
-    static QImage gfx(const char* datei) {
-        return JpegBild::ausDatei(QStringLiteral("system/gfx/") + datei);
+    static QImage gfx(const char* datei, QSize groesse) {
+        return JpegBild::ausDatei(QStringLiteral("system/gfx/") + datei, groesse).value();
     }
 };
 
@@ -212,9 +216,9 @@ TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {
         for (Bild* quadrat : spalte) {
             if (!quadrat->bild().isNull()) {
                 ++quadrate;
-                EXPECT_EQ(
-                    abweichend(bereich(spiel, quadrat->geometry()), gfx("brick_25x25_gelb@2x.jpg")),
-                    0);
+                EXPECT_EQ(abweichend(bereich(spiel, quadrat->geometry()),
+                                     gfx("brick_25x25_gelb@2x.jpg", {50, 50})),
+                          0);
             }
         }
     }
@@ -224,7 +228,7 @@ TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {
     // A pressed button reads its face from the 1x file, and shows the twin beside it.
     steuerung().pauseUmschalten();
     QTest::mousePress(fenster.imgPauseWeiter, Qt::LeftButton, {}, {5, 5});
-    EXPECT_EQ(
-        abweichend(bereich(aufnahme(fenster), {30, 230, 190, 34}), gfx("pause_weiter_on@2x.jpg")),
-        0);
+    EXPECT_EQ(abweichend(bereich(aufnahme(fenster), {30, 230, 190, 34}),
+                         gfx("pause_weiter_on@2x.jpg", {380, 68})),
+              0);
 }

@@ -1,5 +1,7 @@
 #include "jpegbild.h"
+#include "jpegfaelschung.h"
 #include "jpegkodierer.h"
+#include "spitzenspeicher.h"
 
 #include <QColor>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -35,7 +38,7 @@ void pruefeZweifarbig(const QImage& bild) {
 
 std::string fehlerVon(const QByteArray& daten) {
     try {
-        JpegBild::ausBytes(daten);
+        JpegBild::ausBytes(daten, {40, 20});
     } catch (const std::runtime_error& fehler) {
         return fehler.what();
     }
@@ -46,7 +49,7 @@ std::string fehlerVon(const QByteArray& daten) {
 
 TEST(JpegBild, DecodesBytesAndFilesWithTheirSizeColoursAndOrientation) {
     const QByteArray jpeg = kodiereJpeg(zweifarbig());
-    pruefeZweifarbig(JpegBild::ausBytes(jpeg));
+    pruefeZweifarbig(JpegBild::ausBytes(jpeg, {40, 20}));
 
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("bild.jpg");
@@ -54,7 +57,7 @@ TEST(JpegBild, DecodesBytesAndFilesWithTheirSizeColoursAndOrientation) {
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write(jpeg);
     datei.close();
-    pruefeZweifarbig(JpegBild::ausDatei(pfad));
+    pruefeZweifarbig(JpegBild::ausDatei(pfad, {40, 20}).value());
 }
 
 TEST(JpegBild, DataThatIsNoJpegFailsWithTheDecodersMessage) {
@@ -74,11 +77,12 @@ TEST(JpegBild, ATruncatedJpegStillGivesAWholePicture) {
         }
     }
     const QByteArray jpeg = kodiereJpeg(verlauf);
-    const QImage bild = JpegBild::ausBytes(jpeg.left(jpeg.size() * 3 / 4));
+    const QImage bild = JpegBild::ausBytes(jpeg.left(jpeg.size() * 3 / 4), verlauf.size());
     EXPECT_EQ(bild.size(), verlauf.size());
 }
 
-// The decoder's own message says nothing of the file, so every failure of a file names it.
+// The decoder's own message says nothing of the file, so every failure of a file names it; a
+// file of another size than its place, or too large for any, is refused as such.
 TEST(JpegBild, EveryFailureOfAFileNamesItsPath) {
     QTemporaryDir ordner;
     const auto schreibe = [&](const QString& name, const QByteArray& inhalt) {
@@ -91,20 +95,54 @@ TEST(JpegBild, EveryFailureOfAFileNamesItsPath) {
         const char* name;
         QString pfad;
         std::string meldung;
+        bool abgelehnt;
     };
+    const QByteArray jpeg = kodiereJpeg(zweifarbig());
     const QString keinBild = schreibe("kein.jpg", "Hallo Welt");
     const QString leer = schreibe("leer.jpg", {});
+    const QString riesig = schreibe("riesig.jpg", mitKopfgroesse(jpeg, {65500, 65500}));
+    const QString lang = schreibe("lang.jpg", jpeg + QByteArray(JpegBild::hoechstgroesse, ' '));
     const std::vector<Fall> faelle = {
-        {"missing", "fehlt/bild.jpg", "Cannot open file fehlt/bild.jpg"},
-        {"no JPEG", keinBild, keinBild.toStdString() + ": Not a JPEG file: starts with 0x48 0x61"},
-        {"empty", leer, leer.toStdString() + " is empty"},
+        {"no JPEG", keinBild, keinBild.toStdString() + ": Not a JPEG file: starts with 0x48 0x61",
+         false},
+        {"empty", leer, leer.toStdString() + " is empty", false},
+        {"huge header", riesig,
+         riesig.toStdString() + ": the picture is 65500 x 65500 pixels, not 40 x 20", true},
+        {"over the bound", lang, lang.toStdString() + " is larger than 1024 KB", true},
     };
     for (const Fall& fall : faelle) {
         try {
-            JpegBild::ausDatei(fall.pfad);
+            JpegBild::ausDatei(fall.pfad, {40, 20});
             ADD_FAILURE() << fall.name << ": no error";
+        } catch (const JpegBild::Abgelehnt& fehler) {
+            EXPECT_TRUE(fall.abgelehnt) << fall.name;
+            EXPECT_EQ(fehler.what(), fall.meldung) << fall.name;
         } catch (const std::runtime_error& fehler) {
+            EXPECT_FALSE(fall.abgelehnt) << fall.name;
             EXPECT_EQ(fehler.what(), fall.meldung) << fall.name;
         }
     }
+}
+
+// Only a regular file is read; nothing else there counts as a picture, and none blocks.
+TEST(JpegBild, WhatIsNoRegularFileGivesNoPicture) {
+    QTemporaryDir ordner;
+    ASSERT_EQ(::mkfifo(ordner.filePath("fifo.jpg").toLocal8Bit().constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", ordner.filePath("null.jpg")));
+    ASSERT_TRUE(QFile::link(ordner.filePath("nirgends"), ordner.filePath("verwaist.jpg")));
+    for (const char* name : {"fehlt.jpg", "fifo.jpg", "null.jpg", "verwaist.jpg", ""}) {
+        EXPECT_FALSE(JpegBild::ausDatei(ordner.filePath(name), {40, 20})) << name;
+    }
+}
+
+// The header is checked before the decoder allocates what it claims.
+TEST(JpegBild, AHeaderOfAnotherSizeIsRefusedBeforeItsPixelsAreAllocated) {
+    const QByteArray jpeg = kodiereJpeg(zweifarbig());
+    const Spitzenspeicher speicher;
+    for (const QSize behauptet : {QSize(65500, 65500), QSize(30000, 30000), QSize(41, 20)}) {
+        EXPECT_THROW(JpegBild::ausBytes(mitKopfgroesse(jpeg, behauptet), {40, 20}),
+                     JpegBild::Abgelehnt)
+            << behauptet.width() << " x " << behauptet.height();
+    }
+    EXPECT_LT(speicher.anstiegInMB(), 50);
 }

@@ -59,7 +59,9 @@ TEST(Bildschirmleser, EveryButtonIsAPushButtonThatItsPressActionClicks) {
         if (QFileInfo::exists(normal)) {
             runde.ordner.entferne(normal);
         }
-        runde.ordner.schreibe(schritt.gedrueckt, kodiereJpeg(QImage(8, 8, QImage::Format_RGB32)));
+        QImage gesicht((f.*schritt.knopf)->size(), QImage::Format_RGB32);
+        gesicht.fill(Qt::magenta);
+        runde.ordner.schreibe(schritt.gedrueckt, kodiereJpeg(gesicht));
     }
     for (const Schritt& schritt : rundgang) {
         Bild* knopf = f.*schritt.knopf;
@@ -73,7 +75,8 @@ TEST(Bildschirmleser, EveryButtonIsAPushButtonThatItsPressActionClicks) {
         EXPECT_FALSE(knopfZugang->state().invisible) << wo;
 
         druecke(knopf);
-        EXPECT_EQ(knopf->bild(), JpegBild::ausDatei(schritt.gedrueckt)) << wo;
+        EXPECT_EQ(knopf->bild(), JpegBild::ausDatei(schritt.gedrueckt, knopf->size()).value())
+            << wo;
         EXPECT_EQ(runde.bildschirm(), schritt.nach) << wo;
         EXPECT_EQ(qobject_cast<Bild*>(QApplication::focusWidget()), nullptr) << wo;
     }

@@ -86,7 +86,7 @@ void ablegen(Bildsatz& satz, const QDir& wurzel) {
         schreiben(wurzel.filePath(bild.pfad), daten);
         if (bild.pfad.endsWith(".jpg")) {
             const qreal dichte = bild.pixel.devicePixelRatio();
-            bild.pixel = JpegBild::ausBytes(daten);
+            bild.pixel = JpegBild::ausBytes(daten, bild.pixel.size());
             bild.pixel.setDevicePixelRatio(dichte);
         }
     }

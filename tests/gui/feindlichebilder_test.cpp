@@ -1,0 +1,207 @@
+// Picture files the player's folder holds are input like any other: a brick, a button face and
+// a twin, each replaced by something hostile, and what the player then sees.
+
+#include "hauptschleife.h"
+#include "jpegbild.h"
+#include "jpegfaelschung.h"
+#include "jpegkodierer.h"
+#include "meldungsrekorder.h"
+#include "spielordner.h"
+#include "spielrunde.h"
+#include "spitzenspeicher.h"
+#include "tdiegui.h"
+#include "zwilling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+// A picture that fills its place, with detail enough that a file cut short still has its header.
+QImage muster(QSize groesse) {
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int x = 0; x < groesse.width(); ++x) {
+        for (int y = 0; y < groesse.height(); ++y) {
+            bild.setPixel(x, y, qRgb((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
+        }
+    }
+    return bild;
+}
+
+// How the game takes a file: as if there were none, refused for its size, or broken as a JPEG. A
+// header beyond 65500 pixels the decoder itself calls broken.
+enum class Folge { wieFehlend, abgelehnt, kaputt, gezeigt };
+
+struct Feindlich {
+    const char* name;
+    /* makes the file at pfad for a place of groesse */
+    std::function<void(const QString& pfad, QSize groesse)> anlegen;
+    Folge folge;
+};
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile::remove(pfad);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) {
+        throw std::runtime_error("cannot write " + pfad.toStdString());
+    }
+}
+
+const std::vector<Feindlich>& feindlicheDateien() {
+    static const std::vector<Feindlich> faelle = {
+        {"header claims 30000 x 30000",
+         [](const QString& p, QSize g) {
+             schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {30000, 30000}));
+         },
+         Folge::abgelehnt},
+        {"header claims 65500 x 65500",
+         [](const QString& p, QSize g) {
+             schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {65500, 65500}));
+         },
+         Folge::abgelehnt},
+        {"header claims 65535 x 65535",
+         [](const QString& p, QSize g) {
+             schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {65535, 65535}));
+         },
+         Folge::kaputt},
+        {"a picture of another size",
+         [](const QString& p, QSize g) { schreibe(p, kodiereJpeg(muster(g + QSize(1, 1)))); },
+         Folge::abgelehnt},
+        {"over the bound, a good picture padded",
+         [](const QString& p, QSize g) {
+             schreibe(p, kodiereJpeg(muster(g)) + QByteArray(JpegBild::hoechstgroesse, '\0'));
+         },
+         Folge::abgelehnt},
+        {"truncated",
+         [](const QString& p, QSize g) {
+             const QByteArray jpeg = kodiereJpeg(muster(g));
+             schreibe(p, jpeg.left(jpeg.size() - 40));
+         },
+         Folge::gezeigt},
+        {"empty", [](const QString& p, QSize) { schreibe(p, {}); }, Folge::kaputt},
+        {"text", [](const QString& p, QSize) { schreibe(p, "kein Bild"); }, Folge::kaputt},
+        {"FIFO",
+         [](const QString& p, QSize) {
+             QFile::remove(p);
+             ASSERT_EQ(::mkfifo(p.toLocal8Bit().constData(), 0644), 0);
+         },
+         Folge::wieFehlend},
+        {"link to /dev/zero",
+         [](const QString& p, QSize) {
+             QFile::remove(p);
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p));
+         },
+         Folge::wieFehlend},
+        {"folder",
+         [](const QString& p, QSize) {
+             QFile::remove(p);
+             ASSERT_TRUE(QDir().mkpath(p));
+         },
+         Folge::wieFehlend},
+    };
+    return faelle;
+}
+
+// No case may cost more than the game's pictures themselves.
+constexpr long speicherGrenzeMB = 50;
+
+} // namespace
+
+// A brick the window cannot use ends the program: missing, with the message that names it;
+// refused or broken, with the standard error box naming it.
+TEST(FeindlicheBilder, ABrickIsUsedOnlyAsAJpegOfItsSquaresSize) {
+    const QString pfad = QStringLiteral("system/gfx/brick_25x25_blau.jpg");
+    for (const Feindlich& fall : feindlicheDateien()) {
+        Spielordner ordner;
+        fall.anlegen(pfad, TdieGUI::steinGroesse);
+        Meldungsrekorder rekorder;
+        const Spitzenspeicher speicher;
+        std::string fehler;
+        try {
+            TdieGUI fenster;
+            EXPECT_EQ(fenster.steinBilder[1].isNull(), fall.folge != Folge::gezeigt) << fall.name;
+        } catch (const std::runtime_error& ausnahme) {
+            fehler = ausnahme.what();
+        }
+        EXPECT_LT(speicher.anstiegInMB(), speicherGrenzeMB) << fall.name;
+        switch (fall.folge) {
+        case Folge::wieFehlend:
+            ASSERT_EQ(rekorder.meldungen.size(), 1U) << fall.name;
+            EXPECT_TRUE(rekorder.meldungen[0].text.endsWith(pfad)) << fall.name;
+            EXPECT_TRUE(hauptschleifeEndetSofort()) << fall.name;
+            break;
+        case Folge::abgelehnt:
+        case Folge::kaputt:
+            EXPECT_EQ(fehler.rfind(pfad.toStdString(), 0), 0U) << fall.name << ": " << fehler;
+            EXPECT_TRUE(rekorder.meldungen.empty()) << fall.name;
+            break;
+        case Folge::gezeigt:
+            EXPECT_EQ(fehler, "") << fall.name;
+            EXPECT_TRUE(rekorder.meldungen.empty()) << fall.name;
+            break;
+        }
+        EXPECT_FALSE(Anwendung::instanz().beendenAngefordert()) << fall.name;
+    }
+}
+
+// The text of the refusal says what was wrong, so the player can mend the file.
+TEST(FeindlicheBilder, ARefusedBrickSaysWhatSizeItClaimed) {
+    Spielordner ordner;
+    ordner.schreibe("system/gfx/brick_25x25_blau.jpg",
+                    mitKopfgroesse(kodiereJpeg(muster({25, 25})), {30000, 30000}));
+    try {
+        TdieGUI fenster;
+        ADD_FAILURE() << "the window was built";
+    } catch (const std::runtime_error& fehler) {
+        EXPECT_STREQ(fehler.what(), "system/gfx/brick_25x25_blau.jpg: the picture is 30000 x "
+                                    "30000 pixels, not 25 x 25");
+    }
+}
+
+// A pressed face the window cannot use leaves the button's face as it was, and the button
+// still acts; only a file that is no JPEG is reported, as before.
+TEST(FeindlicheBilder, AButtonFaceIsUsedOnlyAsAJpegOfTheButtonsSize) {
+    const QString pfad = QStringLiteral("system/gfx/menu_credits_on.jpg");
+    for (const Feindlich& fall : feindlicheDateien()) {
+        Spielrunde runde;
+        Bild* knopf = runde.fenster.imgCredits;
+        fall.anlegen(pfad, knopf->size());
+        const QImage vorher = knopf->bild();
+        const Spitzenspeicher speicher;
+
+        QTest::mousePress(knopf, Qt::LeftButton, {}, {5, 5});
+        EXPECT_LT(speicher.anstiegInMB(), speicherGrenzeMB) << fall.name;
+        EXPECT_EQ(knopf->bild() == vorher, fall.folge != Folge::gezeigt) << fall.name;
+        EXPECT_EQ(runde.rekorder.meldungen.size(), fall.folge == Folge::kaputt ? 1U : 0U)
+            << fall.name;
+        if (fall.folge == Folge::kaputt && !runde.rekorder.meldungen.empty()) {
+            EXPECT_TRUE(runde.rekorder.meldungen[0].text.startsWith(pfad)) << fall.name;
+        }
+        QTest::mouseRelease(knopf, Qt::LeftButton, {}, {5, 5});
+        EXPECT_EQ(runde.bildschirm(), bildschirme::credits) << fall.name;
+    }
+}
+
+// A twin the window cannot use counts as none, without a word: the picture is shown from its
+// own file.
+TEST(FeindlicheBilder, ATwinIsUsedOnlyAsAJpegOfTwiceThePicturesSize) {
+    Spielordner ordner;
+    const QString pfad = QStringLiteral("system/gfx/brick_25x25_blau.jpg");
+    for (const Feindlich& fall : feindlicheDateien()) {
+        fall.anlegen(mitDichte(pfad, 2), TdieGUI::steinGroesse * 2);
+        Meldungsrekorder rekorder;
+        const Spitzenspeicher speicher;
+        const QImage zwilling = Zwilling::neben(pfad, TdieGUI::steinGroesse).bild();
+        EXPECT_LT(speicher.anstiegInMB(), speicherGrenzeMB) << fall.name;
+        EXPECT_EQ(zwilling.isNull(), fall.folge != Folge::gezeigt) << fall.name;
+        EXPECT_TRUE(rekorder.meldungen.empty()) << fall.name;
+        QDir(mitDichte(pfad, 2)).removeRecursively();
+    }
+}
