@@ -8,9 +8,6 @@ namespace {
 
 // What a key can change: the falling O's first cell, its turn count, the game state and the
 // help overlay.
-constexpr Spielzustand pausiert = Spielzustand::pausiert;
-constexpr Spielzustand laeuft = Spielzustand::laeuft;
-
 struct Lage {
     int x;
     int y;
@@ -24,6 +21,9 @@ void PrintTo(const Lage& lage, std::ostream* aus) {
     *aus << "{x " << lage.x << ", y " << lage.y << ", turns " << lage.drehung << ", state "
          << static_cast<int>(lage.zustand) << ", help " << lage.hilfe << "}";
 }
+
+constexpr Spielzustand pausiert = Spielzustand::pausiert;
+constexpr Spielzustand laeuft = Spielzustand::laeuft;
 
 struct Taste {
     Qt::Key taste;
