@@ -29,5 +29,6 @@ void PrintTo(const Bildschirm& b, std::ostream* aus) {
     *aus << "{menu " << b.menue << ", buttons " << b.knoepfe << ", back " << b.zurueck << ", help "
          << b.hilfe << ", help button " << b.hilfeButton << ", pause " << b.pause << ", game over "
          << b.gameover << ", entry " << b.eintrag << ", credits " << b.credits << ", list "
-         << b.liste << ", state " << b.zustand << ", paused by help " << b.hilfePausiert << "}";
+         << b.liste << ", state " << static_cast<int>(b.zustand) << ", paused by help "
+         << b.hilfePausiert << "}";
 }

@@ -256,7 +256,7 @@ public:
             return f.tmrCredits->isActive();
         case Art::ende:
         case Art::tabelleUnlesbarAmEnde:
-            return f.dieSteuerung->zustand() == 2 && f.Timer1->isActive();
+            return f.dieSteuerung->zustand() == Spielzustand::laeuft && f.Timer1->isActive();
         case Art::speichernScheitert:
             return gehalten_ < 0 && !f.edtName->text().isEmpty() && obenBei(ortSpeichern);
         }
@@ -298,7 +298,7 @@ public:
         merke(gezeigt(f.pnlHilfe), "help");
         merke(gezeigt(f.pnlZurueck), "back");
         merke(gezeigt(f.pnlHilfeButton), "?");
-        merke(f.hilfePausiert != 0, "paused-by-help");
+        merke(f.hilfePausiert, "paused-by-help");
         for (const Uhr& uhr : uhren) {
             merke((f.*uhr.timer)->isActive(), uhr.name);
         }
@@ -344,7 +344,7 @@ public:
         if (gezeigt(f.pnlZurueck)) {
             return ereignis(Art::klick, ortZurueck);
         }
-        if (f.dieSteuerung->zustand() == 2) {
+        if (f.dieSteuerung->zustand() == Spielzustand::laeuft) {
             return ereignis(Art::taste, tasteEscape);
         }
         return ereignis(Art::klick, ortPauseBeenden);
@@ -470,13 +470,13 @@ private:
         const bool pause = gezeigt(f.pnlPause);
         const bool banner = gezeigt(f.pnlGameover);
         const bool eintrag = gezeigt(f.pnlHighscore);
-        const int zustand = f.dieSteuerung->zustand();
+        const Spielzustand zustand = f.dieSteuerung->zustand();
         bool liste = gezeigt(f.lblKeineEintraege);
         for (const auto& zeile : f.lblHighscoreListe) {
             liste = liste || gezeigt(zeile[0]) || gezeigt(zeile[1]);
         }
         const bool ueberMenue = pause || banner || eintrag;
-        if (menue && zustand == 0 && !ueberMenue) {
+        if (menue && zustand == Spielzustand::keinSpiel && !ueberMenue) {
             if (knoepfe && !credits && !liste) {
                 return "main menu";
             }
@@ -488,23 +488,23 @@ private:
             }
         }
         if (!menue && !credits) {
-            if (zustand == 2 && !ueberMenue) {
+            if (zustand == Spielzustand::laeuft && !ueberMenue) {
                 return "game";
             }
-            if (zustand == 1 && pause && !banner && !eintrag) {
+            if (zustand == Spielzustand::pausiert && pause && !banner && !eintrag) {
                 return "pause";
             }
-            if (zustand == 0 && banner && !eintrag && !pause) {
+            if (zustand == Spielzustand::keinSpiel && banner && !eintrag && !pause) {
                 return "game over";
             }
-            if (zustand == 0 && eintrag && !banner && !pause) {
+            if (zustand == Spielzustand::keinSpiel && eintrag && !banner && !pause) {
                 return "entry";
             }
         }
         std::ostringstream s;
         s << "none of the screens: menu " << menue << ", buttons " << knoepfe << ", credits "
           << credits << ", list " << liste << ", pause " << pause << ", banner " << banner
-          << ", entry " << eintrag << ", game state " << zustand;
+          << ", entry " << eintrag << ", game state " << static_cast<int>(zustand);
         return s.str();
     }
 
@@ -533,7 +533,7 @@ private:
                                    (hilfe ? "over the help on " : "missing on ") + s,
                                zurueckVerirrt_});
         }
-        if (f.dieSteuerung->zustand() == 2 && (gezeigt(f.pnlMenu) || hilfe)) {
+        if (f.dieSteuerung->zustand() == Spielzustand::laeuft && (gezeigt(f.pnlMenu) || hilfe)) {
             brueche.push_back({"2 running game on screen", hilfe
                                                                ? "the game runs beneath the help"
                                                                : "the game runs beneath the menu"});

@@ -55,7 +55,7 @@ TEST(Fokusverlust, ChangesNoScreenAndARunningGameRunsOn) {
         Spielrunde runde;
         fall.vorher(runde);
         const Bildschirm vorher = runde.bildschirm();
-        const int zustand = runde.fenster.dieSteuerung->zustand();
+        const Spielzustand zustand = runde.fenster.dieSteuerung->zustand();
 
         QWidget anderes;
         aktiviere(anderes);

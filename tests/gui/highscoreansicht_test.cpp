@@ -377,7 +377,8 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
     const auto spielen = [](Spielrunde& r) { r.spieleBisZumEnde(); };
     const auto fallen = [](Spielrunde& r) {
         r.fenster.Timer1->start();
-        for (int tick = 0; tick < 1000 && r.steuerung().zustand() != 0; ++tick) {
+        for (int tick = 0; tick < 1000 && r.steuerung().zustand() != Spielzustand::keinSpiel;
+             ++tick) {
             r.tick(r.fenster.Timer1);
         }
         r.fenster.Timer1->stop();

@@ -10,9 +10,13 @@ namespace {
 
 enum class Spiel { keins, laeuft, mitEscapePausiert };
 
+constexpr Spielzustand kein = Spielzustand::keinSpiel;
+constexpr Spielzustand pausiert = Spielzustand::pausiert;
+constexpr Spielzustand laeuft = Spielzustand::laeuft;
+
 struct Ansicht {
-    int zustand;
-    int hilfePausiert;
+    Spielzustand zustand;
+    bool hilfePausiert;
     bool hilfe;
     bool zurueck;
     bool hilfeButton;
@@ -20,9 +24,9 @@ struct Ansicht {
 };
 
 void PrintTo(const Ansicht& ansicht, std::ostream* aus) {
-    *aus << "{state " << ansicht.zustand << ", paused by help " << ansicht.hilfePausiert
-         << ", help " << ansicht.hilfe << ", back " << ansicht.zurueck << ", help button "
-         << ansicht.hilfeButton << "}";
+    *aus << "{state " << static_cast<int>(ansicht.zustand) << ", paused by help "
+         << ansicht.hilfePausiert << ", help " << ansicht.hilfe << ", back " << ansicht.zurueck
+         << ", help button " << ansicht.hilfeButton << "}";
 }
 
 } // namespace
@@ -39,33 +43,42 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
         Ansicht nachher;
     };
     const std::vector<Fall> faelle = {
-        {"main menu", Spiel::keins, {0, 0, false, false, false}, {0, 0, true, true, false}},
+        {"main menu",
+         Spiel::keins,
+         {kein, false, false, false, false},
+         {kein, false, true, true, false}},
         {"help over the main menu",
          Spiel::keins,
-         {0, 0, true, true, false},
-         {0, 0, false, false, false}},
+         {kein, false, true, true, false},
+         {kein, false, false, false, false}},
         {"credits or highscore list",
          Spiel::keins,
-         {0, 0, false, true, false},
-         {0, 0, true, false, false}},
-        {"game-over banner", Spiel::keins, {0, 0, false, false, true}, {0, 0, true, true, true}},
-        {"running game", Spiel::laeuft, {2, 0, false, false, true}, {1, 1, true, true, false}},
+         {kein, false, false, true, false},
+         {kein, false, true, false, false}},
+        {"game-over banner",
+         Spiel::keins,
+         {kein, false, false, false, true},
+         {kein, false, true, true, true}},
+        {"running game",
+         Spiel::laeuft,
+         {laeuft, false, false, false, true},
+         {pausiert, true, true, true, false}},
         {"help over a game it paused",
          Spiel::laeuft,
-         {1, 1, true, true, false},
-         {2, 0, false, false, true}},
+         {pausiert, true, true, true, false},
+         {laeuft, false, false, false, true}},
         {"game paused with Escape",
          Spiel::mitEscapePausiert,
-         {1, 0, false, false, true},
-         {1, 0, true, true, false}},
+         {pausiert, false, false, false, true},
+         {pausiert, false, true, true, false}},
         {"help over a game paused with Escape",
          Spiel::mitEscapePausiert,
-         {1, 0, true, true, false},
-         {1, 0, false, false, true}},
+         {pausiert, false, true, true, false},
+         {pausiert, false, false, false, true}},
         {"running game after help was left by the back button",
          Spiel::laeuft,
-         {2, 1, false, false, true},
-         {2, 1, true, true, false}},
+         {laeuft, true, false, false, true},
+         {laeuft, true, true, true, false}},
     };
     for (const Fall& fall : faelle) {
         TdieGUI f(std::make_unique<FesterZufall>(3));
@@ -73,7 +86,7 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
         if (fall.spiel != Spiel::keins) {
             s.neuesSpiel();
         }
-        if (fall.spiel == Spiel::mitEscapePausiert || fall.vorher.zustand == 1) {
+        if (fall.spiel == Spiel::mitEscapePausiert || fall.vorher.zustand == pausiert) {
             s.pauseUmschalten();
         }
         f.hilfePausiert = fall.vorher.hilfePausiert;
