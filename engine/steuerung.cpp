@@ -19,11 +19,11 @@ constexpr int highscorePlaetze = 10;
 Steuerung::Steuerung(Anzeige& anzeige, std::unique_ptr<Zufallsquelle> zufall)
     : anzeige_(anzeige), zufall_(std::move(zufall)) {}
 
-int Steuerung::zustand() const {
+Spielzustand Steuerung::zustand() const {
     if (keinSpiel_) {
-        return 0;
+        return Spielzustand::keinSpiel;
     }
-    return pausiert_ ? 1 : 2;
+    return pausiert_ ? Spielzustand::pausiert : Spielzustand::laeuft;
 }
 
 // Level and speed are left as the last game ended: a run of the program keeps getting faster.

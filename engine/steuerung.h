@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+// What Steuerung::zustand reports; the values are fixed.
+enum class Spielzustand { keinSpiel = 0, pausiert = 1, laeuft = 2 };
+
 // The game controller: the falling piece, the counters and every rule of play. It owns the
 // playfield and the highscore table and shows everything through the Anzeige it is given.
 class Steuerung {
@@ -17,8 +20,7 @@ public:
     explicit Steuerung(Anzeige& anzeige,
                        std::unique_ptr<Zufallsquelle> zufall = std::make_unique<UhrZufall>());
 
-    /* 0 no game, 1 paused, 2 running */
-    int zustand() const;
+    Spielzustand zustand() const;
 
     void neuesSpiel();
     void schritt();

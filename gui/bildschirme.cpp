@@ -56,8 +56,6 @@ auto zeigeGesicht(Bild* bild, const char* datei) {
     return [bild, datei] { Anwendung::bewacht([&] { ladeFallsVorhanden(bild, datei); }); };
 }
 
-/* Label1 .. Label6 */
-constexpr std::array<int, 6> creditsStartHoehen = {488, 568, 592, 608, 640, 664};
 // The pass ends when Label6, 16 pixels high, has wholly passed behind the logo.
 constexpr int creditsEndeHoehe = 89;
 
@@ -68,7 +66,7 @@ std::array<Beschriftung*, 6> creditsZeilen(const TdieGUI& gui) {
 void setzeCreditsZurueck(const TdieGUI& gui) {
     const auto zeilen = creditsZeilen(gui);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        zeilen[i]->move(zeilen[i]->x(), creditsStartHoehen[i]);
+        zeilen[i]->move(zeilen[i]->x(), TdieGUI::creditsStartHoehen[i]);
     }
 }
 
@@ -125,17 +123,17 @@ void TdieGUI::programmBeenden() {
 // paused. A resumed game no longer waits for the help toggle: left set, the flag would make the
 // next help open over a game that runs on unseen beneath it.
 void TdieGUI::zurueck() {
-    const int zustand = dieSteuerung->zustand();
-    if (zustand > 0) {
+    const Spielzustand zustand = dieSteuerung->zustand();
+    if (zustand != Spielzustand::keinSpiel) {
         pnlMenu->setVisible(false);
-        if (zustand == 1) {
+        if (zustand == Spielzustand::pausiert) {
             dieSteuerung->pauseUmschalten();
         }
-        hilfePausiert = 0;
+        hilfePausiert = false;
     } else {
         zeigeMenueKnoepfe(*this, true);
     }
-    if (dieSteuerung->zustand() > 0) {
+    if (dieSteuerung->zustand() != Spielzustand::keinSpiel) {
         pnlHilfeButton->setVisible(pnlHilfeButton->isHidden());
     }
     pnlHilfe->setVisible(false);

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "jpegbild.h"
 #include "steine.h"
 #include "tdiegui.h"
 
@@ -13,6 +14,48 @@ void einschalten(QTimer* timer) {
 }
 
 } // namespace
+
+// A missing file stops the program once the event loop starts; the gravity timer is off before
+// the message, so no tick can reach the controller, which does not exist yet.
+void TdieGUI::ladeSteinBilder() {
+    for (int typ = 0; typ < steine::anzahl; ++typ) {
+        const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
+        if (const auto bild = JpegBild::ausDatei(pfad, steinGroesse)) {
+            steinBilder[typ] = *bild;
+            steinZwillinge[typ] = Zwilling::neben(pfad, steinGroesse);
+            continue;
+        }
+        Timer1->stop();
+        Anwendung& anwendung = Anwendung::instanz();
+        anwendung.zeigeMeldung(
+            {QStringLiteral("Kritischer Fehler: Bilddatei nicht gefunden"),
+             QStringLiteral("Bitte überprüfen sie, ob folgende Datei existiert:\n\n") + pfad,
+             QMessageBox::NoIcon});
+        anwendung.beenden();
+    }
+}
+
+// The squares come after the window's components in the code, and beneath its panels in the
+// stacking, as designed. A child made once its window is shown must be shown itself.
+void TdieGUI::erzeugeFeld() {
+    const auto neuesQuadrat = [this](int x, int y) {
+        auto* quadrat = new Bild(this);
+        quadrat->setGeometry({QPoint(x, y), steinGroesse});
+        quadrat->stackUnder(pnlPause);
+        quadrat->show();
+        return quadrat;
+    };
+    for (int x = 0; x < feldBreite; ++x) {
+        for (int y = 0; y < feldHoehe; ++y) {
+            imgFeld[x][y] = neuesQuadrat(25 * x + 10, 25 * y);
+        }
+    }
+    for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
+        for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
+            imgVorschau[spalte][zeile] = neuesQuadrat(25 * spalte + 286, 25 * zeile + 50);
+        }
+    }
+}
 
 // The board and the preview share one drawing and one blanking path; the flag selects the grid
 // and its bounds. The controller draws cells above the well and passes -1 for empty cells, so
@@ -111,7 +154,7 @@ void TdieGUI::zeigePause(bool pausiert) {
 // whose timer would otherwise bring up the menu beneath the entry. A game that ends is no longer
 // waiting for the help toggle, however it ended.
 void TdieGUI::zeigeSpielEnde(bool highscore) {
-    hilfePausiert = 0;
+    hilfePausiert = false;
     if (highscore) {
         pnlGameover->setVisible(false);
         tmrGameover->stop();

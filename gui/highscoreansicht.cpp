@@ -1,29 +1,17 @@
 #include "anwendung.h"
+#include "aussehen.h"
 #include "mitabschluss.h"
+#include "schrift.h"
+#include "spielername.h"
 #include "tdiegui.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <string>
 
 namespace {
 
-// The characters a name may hold, and nothing the file's "score;name;check;" lines could not
-// carry; a blank may not begin the name.
-bool darfHinein(char zeichen, bool leer) {
-    return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') ||
-           (zeichen >= 'a' && zeichen <= 'z') || (zeichen == ' ' && !leer);
-}
-
-// Whether the key filter would let in every character, typed one after another at its place.
-bool istTippbar(const QString& ankommend, bool leer) {
-    return std::ranges::all_of(ankommend, [&leer](QChar zeichen) {
-        const bool erlaubt =
-            zeichen.unicode() < 128 && darfHinein(static_cast<char>(zeichen.unicode()), leer);
-        leer = false;
-        return erlaubt;
-    });
-}
+// The system's hot-track colour, which the name box takes as its background.
+const QColor hotTrackFarbe(0x00, 0x66, 0xcc);
 
 // The file holds 8-bit names; one written by hand may use any byte, shown as Latin-1.
 QString alsText(const std::string& name) {
@@ -32,16 +20,53 @@ QString alsText(const std::string& name) {
 
 } // namespace
 
+// The name box comes after its panel's button, and beneath it in the stacking, as designed.
+void TdieGUI::erzeugeNamensfeld() {
+    edtName = new Eingabefeld(pnlHighscore);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    edtName->setGeometry(88, 86, 129, 21);
+    edtName->setMaxLength(spielername::namenslaenge);
+    edtName->setAccessibleName(QStringLiteral("Name"));
+    edtName->setFont(schrift(festeSchrift, 11));
+    setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
+    setzeTextfarbe(edtName, QPalette::Text, Qt::white);
+    edtName->stackUnder(pnlHighscoreSpeichern);
+    connect(edtName, &Eingabefeld::dialogTaste, this, &TdieGUI::CMDialogKey);
+    richteNamensfeldEin();
+}
+
 // Text that bypasses the key filter (pasted, dropped, set by a screen reader) is refused whole
 // unless the filter would have let in every character typed at its place, and it hands in
-// nothing.
+// nothing. A character beyond Latin-1 arrives as '?', which no name holds.
 void TdieGUI::richteNamensfeldEin() {
     edtName->setzeZeichenfilter([this](char zeichen) {
         bool erlaubt = false;
         Anwendung::bewacht([&] { erlaubt = edtNameKeyPress(zeichen); });
         return erlaubt;
     });
-    edtName->setzeTextpruefung(istTippbar);
+    edtName->setzeTextpruefung([](const QString& ankommend, bool leer) {
+        return spielername::istTippbar(ankommend.toLatin1().toStdString(), leer);
+    });
+}
+
+// Hidden until the menu's highscore list fills and places them.
+void TdieGUI::erzeugeHighscoreListe() {
+    const QFont listenSchrift = schrift(titelSchrift, 16, true);
+    for (int platz = 0; platz < 10; ++platz) {
+        for (const int spalte : {0, 1}) {
+            auto* beschriftung = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
+            beschriftung->setFont(listenSchrift);
+            beschriftung->move(spalte == 0 ? namensSpalte : punkteSpalte, 120 + 30 * platz);
+            beschriftung->setVisible(false);
+            lblHighscoreListe[platz][spalte] = beschriftung;
+        }
+    }
+    lblKeineEintraege = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
+    lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
+    lblKeineEintraege->setFont(listenSchrift);
+    lblKeineEintraege->move(namensSpalte, 120);
+    lblKeineEintraege->setText(QStringLiteral("Noch keine Einträge"));
+    lblKeineEintraege->setVisible(false);
 }
 
 // Rows whose score reads negative (past the end of the table, or a negative score written by
@@ -84,7 +109,7 @@ void TdieGUI::leereHighscoreListe() {
 // a name already typed, so Enter, Escape or a punctuation mark all save it.
 bool TdieGUI::edtNameKeyPress(char zeichen) {
     const bool leer = edtName->text().isEmpty();
-    const bool erlaubt = zeichen == '\b' || darfHinein(zeichen, leer);
+    const bool erlaubt = zeichen == '\b' || spielername::darfHinein(zeichen, leer);
     if (!erlaubt && !leer) {
         highscoreUebernehmen();
     }

@@ -77,17 +77,17 @@ void TdieGUI::FormKeyPress(char taste) {
 
 // Each of the three panels is inverted on its own; the toggle never asks whether help is open.
 void TdieGUI::hilfeUmschalten() {
-    const int zustand = dieSteuerung->zustand();
-    if (hilfePausiert == 0 && zustand == 2) {
+    const Spielzustand zustand = dieSteuerung->zustand();
+    if (!hilfePausiert && zustand == Spielzustand::laeuft) {
         dieSteuerung->pauseUmschalten();
-        hilfePausiert = 1;
-    } else if (hilfePausiert == 1 && zustand == 1) {
+        hilfePausiert = true;
+    } else if (hilfePausiert && zustand == Spielzustand::pausiert) {
         dieSteuerung->pauseUmschalten();
-        hilfePausiert = 0;
+        hilfePausiert = false;
     }
     umschalten(pnlHilfe);
     umschalten(pnlZurueck);
-    if (dieSteuerung->zustand() > 0) {
+    if (dieSteuerung->zustand() != Spielzustand::keinSpiel) {
         umschalten(pnlHilfeButton);
     }
 }

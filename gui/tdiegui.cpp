@@ -1,10 +1,10 @@
 #include "tdiegui.h"
 
 #include "anwendung.h"
+#include "aussehen.h"
 #include "jpegbild.h"
 #include "nacherstembild.h"
 #include "schrift.h"
-#include "steine.h"
 
 #include <QAccessible>
 #include <QIcon>
@@ -14,16 +14,9 @@
 
 namespace {
 
-const QString festeSchrift = QStringLiteral("MS Sans Serif");
-const QString titelSchrift = QStringLiteral("Arial");
-// The system's hot-track colour, which the name box takes as its background.
-const QColor hotTrackFarbe(0x00, 0x66, 0xcc);
-
-void setzeTextfarbe(QWidget* komponente, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette palette = komponente->palette();
-    palette.setColor(rolle, farbe);
-    komponente->setPalette(palette);
-}
+// The window's client area, which the background, the menu and the help cover whole.
+constexpr QSize fenstergroesse(361, 511);
+constexpr QRect ganzesFenster(QPoint(0, 0), fenstergroesse);
 
 // Every panel is wholly covered by its pictures, so nothing beneath it needs painting, nor any
 // picture decoding that lies only beneath it (the game screen under the menu).
@@ -133,10 +126,10 @@ void TdieGUI::erzeugeKomponenten() {
     // does not place a window whose size breaks its own limits: it shows it in the top-left
     // corner and moves it at the first frame after a click. Fixed once placed, it stays put.
     if (Anwendung::platformName() == QLatin1String("wayland")) {
-        resize(361, 511);
-        new NachErstemBild(this, [this] { setFixedSize(361, 511); });
+        resize(fenstergroesse);
+        new NachErstemBild(this, [this] { setFixedSize(fenstergroesse); });
     } else {
-        setFixedSize(361, 511);
+        setFixedSize(fenstergroesse);
     }
     move(253, 33);
     // Reading the icon loads Qt's image-format plugins, and the first frame does without it.
@@ -149,7 +142,7 @@ void TdieGUI::erzeugeKomponenten() {
     const Schriftbild name{schrift(festeSchrift, 13, true), fensterText};
     const QString grafiker = QStringLiteral("Lukas Ebner");
 
-    imgBackground = neuesBild(this, "imgBackground", {0, 0, 361, 511});
+    imgBackground = neuesBild(this, "imgBackground", ganzesFenster);
     lblReihen = neueBeschriftung(this, "lblReihen", {339, 264, 6, 13}, "0", zaehler, true);
     lblScore = neueBeschriftung(this, "lblScore", {339, 314, 6, 13}, "0", zaehler, true);
     lblLevel = neueBeschriftung(this, "lblLevel", {339, 214, 6, 13}, "1", zaehler, true);
@@ -161,16 +154,18 @@ void TdieGUI::erzeugeKomponenten() {
     pnlPauseWeiter = neuesPanel(pnlPause, "pnlPauseWeiter", {0, 60, 190, 34}, true);
     imgPauseWeiter = neuesBild(pnlPauseWeiter, "imgPauseWeiter", {0, 0, 190, 34});
 
-    pnlMenu = neuesPanel(this, "pnlMenu", {0, 0, 361, 511}, true);
+    pnlMenu = neuesPanel(this, "pnlMenu", ganzesFenster, true);
     imgMenu = neuesBild(pnlMenu, "imgMenu", {0, 105, 361, 379});
-    Label1 = neueBeschriftung(pnlMenu, "Label1", {112, 488, 142, 19}, "FALBRIK CREDITS",
+    const auto& hoehe = creditsStartHoehen;
+    Label1 = neueBeschriftung(pnlMenu, "Label1", {112, hoehe[0], 142, 19}, "FALBRIK CREDITS",
                               {schrift(titelSchrift, 16, true), Qt::black});
-    Label2 =
-        neueBeschriftung(pnlMenu, "Label2", {112, 568, 129, 19}, "Programmierung", ueberschrift);
-    Label3 = neueBeschriftung(pnlMenu, "Label3", {112, 592, 132, 16}, "Matthias Krummbach", name);
-    Label4 = neueBeschriftung(pnlMenu, "Label4", {112, 608, 89, 16}, grafiker, name);
-    Label5 = neueBeschriftung(pnlMenu, "Label5", {112, 640, 64, 19}, "Grafiken", ueberschrift);
-    Label6 = neueBeschriftung(pnlMenu, "Label6", {112, 664, 89, 16}, grafiker, name);
+    Label2 = neueBeschriftung(pnlMenu, "Label2", {112, hoehe[1], 129, 19}, "Programmierung",
+                              ueberschrift);
+    Label3 =
+        neueBeschriftung(pnlMenu, "Label3", {112, hoehe[2], 132, 16}, "Matthias Krummbach", name);
+    Label4 = neueBeschriftung(pnlMenu, "Label4", {112, hoehe[3], 89, 16}, grafiker, name);
+    Label5 = neueBeschriftung(pnlMenu, "Label5", {112, hoehe[4], 64, 19}, "Grafiken", ueberschrift);
+    Label6 = neueBeschriftung(pnlMenu, "Label6", {112, hoehe[5], 89, 16}, grafiker, name);
     imgEntwickler = neuesBild(pnlMenu, "imgEntwickler", {0, 484, 361, 27});
     imgLogo = neuesBild(pnlMenu, "imgLogo", {0, 0, 361, 105});
     pnlSpielstarten = neuesPanel(pnlMenu, "pnlSpielstarten", {60, 150, 230, 34}, true);
@@ -196,8 +191,8 @@ void TdieGUI::erzeugeKomponenten() {
     imgHighscoreSpeichern =
         neuesBild(pnlHighscoreSpeichern, "imgHighscoreSpeichern", {0, 0, 115, 23});
 
-    pnlHilfe = neuesPanel(this, "pnlHilfe", {0, 0, 361, 511}, false);
-    imgHilfe = neuesBild(pnlHilfe, "imgHilfe", {0, 0, 361, 511});
+    pnlHilfe = neuesPanel(this, "pnlHilfe", ganzesFenster, false);
+    imgHilfe = neuesBild(pnlHilfe, "imgHilfe", ganzesFenster);
     // The back button's picture is a row taller than its panel, which clips it.
     pnlZurueck = neuesPanel(this, "pnlZurueck", {0, 455, 100, 24}, false);
     imgZurueck = neuesBild(pnlZurueck, "imgZurueck", {0, 0, 100, 25});
@@ -210,83 +205,6 @@ void TdieGUI::erzeugeKomponenten() {
     connect(Timer1, &QTimer::timeout, this, &TdieGUI::Timer1Timer);
     tmrCredits = neuerTimer(this, "tmrCredits", 30, false);
     tmrGameover = neuerTimer(this, "tmrGameover", 2000, false);
-}
-
-// The name box comes after its panel's button, and beneath it in the stacking, as designed.
-void TdieGUI::erzeugeNamensfeld() {
-    edtName = new Eingabefeld(pnlHighscore);
-    edtName->setObjectName(QStringLiteral("edtName"));
-    edtName->setGeometry(88, 86, 129, 21);
-    edtName->setMaxLength(20);
-    edtName->setAccessibleName(QStringLiteral("Name"));
-    edtName->setFont(schrift(festeSchrift, 11));
-    setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
-    setzeTextfarbe(edtName, QPalette::Text, Qt::white);
-    edtName->stackUnder(pnlHighscoreSpeichern);
-    connect(edtName, &Eingabefeld::dialogTaste, this, &TdieGUI::CMDialogKey);
-    richteNamensfeldEin();
-}
-
-// Hidden until the menu's highscore list fills and places them.
-void TdieGUI::erzeugeHighscoreListe() {
-    const QFont listenSchrift = schrift(titelSchrift, 16, true);
-    for (int platz = 0; platz < 10; ++platz) {
-        for (const int spalte : {0, 1}) {
-            auto* beschriftung = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
-            beschriftung->setFont(listenSchrift);
-            beschriftung->move(spalte == 0 ? namensSpalte : punkteSpalte, 120 + 30 * platz);
-            beschriftung->setVisible(false);
-            lblHighscoreListe[platz][spalte] = beschriftung;
-        }
-    }
-    lblKeineEintraege = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
-    lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
-    lblKeineEintraege->setFont(listenSchrift);
-    lblKeineEintraege->move(namensSpalte, 120);
-    lblKeineEintraege->setText(QStringLiteral("Noch keine Einträge"));
-    lblKeineEintraege->setVisible(false);
-}
-
-// A missing file stops the program once the event loop starts; the gravity timer is off before
-// the message, so no tick can reach the controller, which does not exist yet.
-void TdieGUI::ladeSteinBilder() {
-    for (int typ = 0; typ < steine::anzahl; ++typ) {
-        const QString pfad = QString::fromLatin1(steine::ziegelDateien[typ]);
-        if (const auto bild = JpegBild::ausDatei(pfad, steinGroesse)) {
-            steinBilder[typ] = *bild;
-            steinZwillinge[typ] = Zwilling::neben(pfad, steinGroesse);
-            continue;
-        }
-        Timer1->stop();
-        Anwendung& anwendung = Anwendung::instanz();
-        anwendung.zeigeMeldung(
-            {QStringLiteral("Kritischer Fehler: Bilddatei nicht gefunden"),
-             QStringLiteral("Bitte überprüfen sie, ob folgende Datei existiert:\n\n") + pfad,
-             QMessageBox::NoIcon});
-        anwendung.beenden();
-    }
-}
-
-// The squares come after the window's components in the code, and beneath its panels in the
-// stacking, as designed. A child made once its window is shown must be shown itself.
-void TdieGUI::erzeugeFeld() {
-    const auto neuesQuadrat = [this](int x, int y) {
-        auto* quadrat = new Bild(this);
-        quadrat->setGeometry({QPoint(x, y), steinGroesse});
-        quadrat->stackUnder(pnlPause);
-        quadrat->show();
-        return quadrat;
-    };
-    for (int x = 0; x < feldBreite; ++x) {
-        for (int y = 0; y < feldHoehe; ++y) {
-            imgFeld[x][y] = neuesQuadrat(25 * x + 10, 25 * y);
-        }
-    }
-    for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
-        for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
-            imgVorschau[spalte][zeile] = neuesQuadrat(25 * spalte + 286, 25 * zeile + 50);
-        }
-    }
 }
 
 // Runs once: at the end of the constructor, or after the first frame or before the first input.

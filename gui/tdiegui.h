@@ -19,10 +19,10 @@
 
 // The one main window: every screen of the game is a group of its components, shown and hidden
 // by its handlers. It carries out the controller's display operations and owns the controller.
-// Its work is split by job: construction and layout (tdiegui.cpp), board view
-// (brettansicht.cpp), keyboard and help toggle (tastatur.cpp), picture buttons and screens
-// (bildschirme.cpp), highscore list and entry (highscoreansicht.cpp), what screen readers are told
-// (zugang.cpp).
+// Its work is split by job: construction and layout (tdiegui.cpp), the board with its squares
+// and bricks (brettansicht.cpp), keyboard and help toggle (tastatur.cpp), picture buttons and
+// screens (bildschirme.cpp), highscore list and name box (highscoreansicht.cpp), what screen
+// readers are told (zugang.cpp).
 class TdieGUI : public QWidget, public Anzeige {
     Q_OBJECT
 public:
@@ -32,6 +32,8 @@ public:
     static constexpr int vorschauHoehe = steine::vorschauHoehe;
     // A square of the board and of the preview, and the brick pictures that fill it.
     static constexpr QSize steinGroesse{25, 25};
+    /* Label1 .. Label6: where the credits' lines stand before they scroll, and again after */
+    static constexpr std::array<int, 6> creditsStartHoehen = {488, 568, 592, 608, 640, 664};
 
     // Aufbau::nachErstemBild leaves what the first frame does without (the labels' sizes and
     // the name box, which need the fonts, and the board's squares, which lie beneath the menu)
@@ -104,8 +106,8 @@ public:
     std::array<std::array<Beschriftung*, 2>, 10> lblHighscoreListe{};
     // Takes the first row's place while the list shows no row.
     Beschriftung* lblKeineEintraege = nullptr;
-    /* 1 while a game paused by the help toggle waits for the toggle to resume it */
-    int hilfePausiert = 0;
+    // Set while a game paused by the help toggle waits for the toggle to resume it.
+    bool hilfePausiert = false;
     /* the preview cells of the piece last shown by zeigeVorschau */
     std::array<int, 4> vorschauSpalte{};
     std::array<int, 4> vorschauZeile{};

@@ -31,7 +31,6 @@ bool bestehtPruefung(std::string_view zeile) {
 
 bool istZeilenName(std::string_view name) {
     return std::ranges::none_of(name, [](char zeichen) {
-        return zeichen == ';' || zeichen == '\r' || zeichen == '\n' || zeichen == '\0' ||
-               static_cast<unsigned char>(zeichen) > 127;
+        return zeichen == ';' || zeichen == '\r' || zeichen == '\n' || zeichen == '\0';
     });
 }

@@ -14,6 +14,6 @@ std::string_view feldText(std::string_view zeile, Feld feld);
 bool bestehtPruefung(std::string_view zeile);
 
 // True for a name that a line carries and gives back as it was written: no ";", which would end
-// the field, no CR, LF or NUL, which would end the line or the text, and no byte above 127,
-// since the file names no character set to read one back by.
+// the field, and no CR, LF or NUL, which would end the line or the text. Any other byte, one
+// above 127 too, is stored as it is.
 bool istZeilenName(std::string_view name);

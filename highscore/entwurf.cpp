@@ -1,5 +1,7 @@
 #include "entwurf.h"
 
+#include "zeichen.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -26,12 +28,6 @@ fs::path ordnerVon(const std::string& ziel) {
 // A draft's name up to its placeholder.
 std::string entwurfsPraefix(const std::string& ziel) {
     return '.' + fs::path(ziel).filename().string() + ".entwurf-";
-}
-
-// Not std::isalnum, which takes the umlauts of a Latin-1 locale for letters too.
-bool istBuchstabeOderZiffer(char zeichen) {
-    return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') ||
-           (zeichen >= 'a' && zeichen <= 'z');
 }
 
 bool istEntwurfsname(std::string_view name, std::string_view praefix) {

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 erstes=$1
 
 ablage=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-zweitbau.XXXXXX")
+# Removed however the script ends, but for the second build when it is needed for diagnosis.
+behalten=0
+trap '[ "$behalten" -eq 1 ] || rm -rf "$ablage"' EXIT
 kopie=$ablage/quelle
 mkdir "$kopie"
 # What the first build saw, less the ignored build folders, with the files dated now as in a
@@ -19,6 +22,7 @@ git ls-files -z --cached --others --exclude-standard |
 echo "Building the package a second time in $kopie (log: $ablage/bau.log) ..."
 if ! (umask 002 && TZ=JST-9 "$kopie/scripts/package-deb.sh") >"$ablage/bau.log" 2>&1; then
   tail -n 30 "$ablage/bau.log" >&2
+  behalten=1
   echo "FAILED: the second build failed; its log is $ablage/bau.log" >&2
   exit 1
 fi
@@ -26,8 +30,8 @@ zweites=$(tail -n 1 "$ablage/bau.log")
 
 sha256sum "$erstes" "$zweites"
 if ! cmp -s "$erstes" "$zweites"; then
+  behalten=1
   echo "FAILED: the two builds differ; diffoscope $erstes $zweites shows where" >&2
   exit 1
 fi
-rm -rf "$ablage"
 echo "Reproducible: both builds gave the same bytes."

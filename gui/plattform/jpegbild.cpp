@@ -54,6 +54,31 @@ Dekoder neuerDekoder() {
     return dekoder;
 }
 
+// Compiled-in resources hold the program's own pictures; everything else is the player's.
+std::optional<QByteArray> leseInhalt(const QString& pfad) {
+    if (pfad.startsWith(u':')) {
+        const QResource eintrag(pfad);
+        if (!eintrag.isValid()) {
+            return std::nullopt;
+        }
+        return eintrag.uncompressedData();
+    }
+    const std::string name = pfad.toStdString();
+    const Gelesen gelesen = leseBegrenzt(name, static_cast<std::size_t>(hoechstgroesse));
+    switch (gelesen.art) {
+    case Gelesen::Art::inhalt:
+        return QByteArray::fromStdString(gelesen.inhalt);
+    case Gelesen::Art::fehlt:
+    case Gelesen::Art::keineDatei:
+        return std::nullopt;
+    case Gelesen::Art::nichtLesbar:
+        throw std::runtime_error("Cannot open file " + name);
+    case Gelesen::Art::zuGross:
+        break;
+    }
+    throw Abgelehnt(name + " is larger than " + std::to_string(hoechstgroesse / 1024) + " KB");
+}
+
 } // namespace
 
 QSize groesse(const QByteArray& daten) {
@@ -88,35 +113,6 @@ QImage ausBytes(const QByteArray& daten, QSize erwartet) {
     }
     return bild;
 }
-
-namespace {
-
-// Compiled-in resources hold the program's own pictures; everything else is the player's.
-std::optional<QByteArray> leseInhalt(const QString& pfad) {
-    if (pfad.startsWith(u':')) {
-        const QResource eintrag(pfad);
-        if (!eintrag.isValid()) {
-            return std::nullopt;
-        }
-        return eintrag.uncompressedData();
-    }
-    const std::string name = pfad.toStdString();
-    Gelesen gelesen = leseBegrenzt(name, static_cast<std::size_t>(hoechstgroesse));
-    switch (gelesen.art) {
-    case Gelesen::Art::inhalt:
-        return QByteArray::fromStdString(gelesen.inhalt);
-    case Gelesen::Art::fehlt:
-    case Gelesen::Art::keineDatei:
-        return std::nullopt;
-    case Gelesen::Art::nichtLesbar:
-        throw std::runtime_error("Cannot open file " + name);
-    case Gelesen::Art::zuGross:
-        break;
-    }
-    throw Abgelehnt(name + " is larger than " + std::to_string(hoechstgroesse / 1024) + " KB");
-}
-
-} // namespace
 
 // The decoder's messages say nothing of the file, and an empty file would only get "Invalid
 // argument" from it.

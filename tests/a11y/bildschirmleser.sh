@@ -8,12 +8,8 @@ set -euo pipefail
 
 programm=$(realpath "$1")
 quelle=$(realpath "$2")
+source "$quelle/tests/gemeinsam/arbeitsverzeichnis.sh"
 source "$quelle/tests/gemeinsam/xvfb.sh"
-
-arbeit=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-a11y.XXXXXX")
-mkdir -p "$arbeit/spiel/system" "$arbeit/laufzeit"
-chmod 700 "$arbeit/laufzeit"
-cp -r "$quelle/system/gfx" "$arbeit/spiel/system/"
 
 xvfb_pid=
 aufraeumen() {
@@ -23,10 +19,10 @@ aufraeumen() {
     wait 2>/dev/null || true
     rm -rf "$arbeit"
 }
-raeume_auf_bei_ende aufraeumen
+lege_arbeitsverzeichnis_an falbrik-a11y aufraeumen
+kopiere_bilder "$quelle"
 
 starte_xvfb "$arbeit" 1024x768x24
-export XDG_RUNTIME_DIR=$arbeit/laufzeit
 # Debian's own Python, which holds pyatspi, whatever else stands first on the path.
 dbus-run-session -- /usr/bin/python3 "$quelle/tests/a11y/bildschirmleser.py" \
-    "$programm" "$arbeit/spiel"
+    "$programm" "$spielordner"

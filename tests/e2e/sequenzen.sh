@@ -31,6 +31,13 @@ hilfe() {
 pause() {
     zeigt "$bilder/imgPause.jpg@30,170:0,0,190,50"
 }
+# Beenden with the normal face that its release brings back.
+pause_nach_beenden() {
+    pause && zeigt "$gfx/pause_beenden.jpg@30,270"
+}
+liste() {
+    zeigt "$bilder/imgLogo.jpg@0,0" "$bilder/imgZurueck.jpg@0,455:0,0,100,24"
+}
 spielschirm() {
     zeigt "$bilder/imgHilfeButton.jpg@344,0" && ! menue
 }
@@ -97,8 +104,12 @@ druecken 272 300
 taste Return
 warte_bis "menu while Speichern is held" menue
 loslassen 272 300
-sleep 0.5
+# The hidden button's face cannot show; a click handled after the release can.
+klick 175 216
+warte_bis "the list, opened after the release" liste
 [ "$(zeilen)" = "8;Anna;13;" ] || scheitern "the table: $(zeilen | tr '\n' ' ')"
+klick 50 466
+warte_bis "menu after the list" menue
 
 # --- a held start button across the help ---------------------------------------------------
 
@@ -107,9 +118,9 @@ druecken 175 166
 taste h
 warte_bis "help over the menu" hilfe
 loslassen 175 166
-sleep 1.5
 taste h
-warte_bis --nicht spielschirm "menu after the help" menue
+# The menu's check holds the button's normal face, which only the release brings back.
+warte_bis --nicht spielschirm "menu after the help, Spiel starten released" menue
 
 # --- sliding off the pause panel's Beenden --------------------------------------------------
 
@@ -120,8 +131,7 @@ taste Escape
 warte_bis "pause panel" pause
 druecken 125 287
 loslassen 125 247
-sleep 0.5
-warte_bis --nicht banner "still paused" pause
+warte_bis --nicht banner "still paused, Beenden released" pause_nach_beenden
 ! eintrag >>"$arbeit/pruefer.log" 2>&1 || scheitern "the game ended"
 
 schritt "quit"

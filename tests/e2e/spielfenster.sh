@@ -13,6 +13,7 @@
 # With E2E_INSTALLIERT=1 the program is an installed copy: it starts in an empty folder with an
 # empty home, reads the installed pictures, and must keep its table in the player's data folder.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../gemeinsam/arbeitsverzeichnis.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../gemeinsam/xvfb.sh"
 
 plattform=${E2E_PLATTFORM:-x11}
@@ -39,11 +40,8 @@ richte_ein() {
     # What a folder of failure screenshots shows always belongs to the last run.
     rm -rf "$ablage"
 
-    arbeit=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-e2e.XXXXXX")
-    spielordner=$arbeit/spiel
-    mkdir -p "$arbeit/fotos" "$spielordner" "$arbeit/laufzeit"
-    chmod 700 "$arbeit/laufzeit"
-    export XDG_RUNTIME_DIR=$arbeit/laufzeit
+    lege_arbeitsverzeichnis_an falbrik-e2e aufraeumen
+    mkdir "$arbeit/fotos"
     if [ "${E2E_INSTALLIERT:-0}" = 1 ]; then
         export HOME=$arbeit/home
         unset XDG_DATA_HOME
@@ -52,12 +50,10 @@ richte_ein() {
         datenordner=$HOME/.local/share/falbrik
         gfx=$(dirname "$programm")/../share/falbrik/system/gfx
     else
-        mkdir "$spielordner/system"
-        cp -r "$quelle/system/gfx" "$spielordner/system/"
+        kopiere_bilder "$quelle"
         datenordner=$spielordner
         gfx=$spielordner/system/gfx
     fi
-    raeume_auf_bei_ende aufraeumen
 
     starte_xvfb "$arbeit" $((1024 * skala))x$((768 * skala))x24
     case $plattform in

@@ -83,7 +83,7 @@ TEST_F(SchrittTest, APieceLocksWhereTheFirstCellMeetsTheStack) {
         fallenLassen();
         EXPECT_EQ(ausschnitt(steuerung.spielfeld(), 16, 19), fall.danach) << fall.name;
         EXPECT_EQ(steuerung.spielfeld().punkte(), 1) << fall.name;
-        EXPECT_EQ(steuerung.zustand(), 2) << fall.name;
+        EXPECT_EQ(steuerung.zustand(), Spielzustand::laeuft) << fall.name;
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(SchrittTest, ACellBlockedAboveTheWellDropsThePieceWithoutLockingIt) {
     EXPECT_EQ(steuerung.spielfeld().punkte(), 0);
     EXPECT_EQ(anzeige.nur("zeigePunkte"), std::vector<std::string>{"zeigePunkte(0)"});
     EXPECT_TRUE(anzeige.nur("zeigeSpielEnde").empty());
-    EXPECT_EQ(steuerung.zustand(), 2);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::laeuft);
     EXPECT_EQ(ausschnitt(steuerung.spielfeld(), 0, 1),
               (std::vector<std::string>{"....6.....", ".........."}))
         << "nothing of the old piece is written";
@@ -133,7 +133,7 @@ TEST_F(SchrittTest, EachCellAboveTheWellEndsTheGameAndTheNextPieceStillAppears) 
         "zeichneZelle(4,1,3)", "zeichneZelle(5,1,3)", "zeichneZelle(5,0,3)",
     };
     EXPECT_EQ(anzeige.protokoll, erwartet);
-    EXPECT_EQ(steuerung.zustand(), 0);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::keinSpiel);
     EXPECT_EQ(ausschnitt(steuerung.spielfeld(), 0, 2),
               (std::vector<std::string>{"....0.....", "....0.....", "....6....."}));
     EXPECT_TRUE(std::filesystem::exists("system/highscore.fa"));
@@ -176,7 +176,7 @@ TEST_F(SchrittTest, TheGameEndsBeforeTheCellAboveTheWellAndAFileErrorStopsTheLoc
             EXPECT_EQ(anzeige.protokoll.back(), "zeigeSpielEnde(0)")
                 << "the banner leads back to the menu; nothing is spawned after the error";
         }
-        EXPECT_EQ(steuerung.zustand(), 0) << fall.name;
+        EXPECT_EQ(steuerung.zustand(), Spielzustand::keinSpiel) << fall.name;
         EXPECT_EQ(ausschnitt(steuerung.spielfeld(), 0, 1), fall.danach) << fall.name;
         std::filesystem::create_directory("system");
     }

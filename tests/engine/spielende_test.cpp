@@ -70,7 +70,7 @@ TEST_F(SpielEndeTest, AScoreQualifiesWhenItBeatsAtLeastOneOfTenPlaces) {
                   std::vector<std::string>{"zeigeSpielEnde(" +
                                            std::to_string(fall.highscore ? 1 : 0) + ")"})
             << fall.name;
-        EXPECT_EQ(steuerung.zustand(), 0) << fall.name;
+        EXPECT_EQ(steuerung.zustand(), Spielzustand::keinSpiel) << fall.name;
     }
 }
 
@@ -119,9 +119,9 @@ TEST_F(SpielEndeTest, AFileErrorStillShowsTheBannerAndTheNextGameStarts) {
     EXPECT_THROW(steuerung.spielEnde(), Fehler);
 
     EXPECT_EQ(anzeige.protokoll.back(), "zeigeSpielEnde(0)");
-    EXPECT_EQ(steuerung.zustand(), 0);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::keinSpiel);
     steuerung.neuesSpiel();
-    EXPECT_EQ(steuerung.zustand(), 2);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::laeuft);
 }
 
 } // namespace

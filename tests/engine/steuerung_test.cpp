@@ -10,13 +10,13 @@ using ZustandTest = SteuerungTest;
 using BewegungTest = SteuerungTest;
 
 TEST_F(ZustandTest, BeforeTheFirstGameNothingReactsToTicksKeysOrPause) {
-    EXPECT_EQ(steuerung.zustand(), 0);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::keinSpiel);
     steuerung.schritt();
     steuerung.links();
     steuerung.rechts();
     steuerung.drehen();
     steuerung.pauseUmschalten();
-    EXPECT_EQ(steuerung.zustand(), 0);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::keinSpiel);
     EXPECT_TRUE(anzeige.protokoll.empty());
 }
 
@@ -24,7 +24,7 @@ TEST_F(ZustandTest, ANewGameClearsTheBoardAndShowsAPieceAndTheNextOne) {
     zufall.vonVorn({5, 2});
     steuerung.neuesSpiel();
 
-    EXPECT_EQ(steuerung.zustand(), 2);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::laeuft);
     EXPECT_EQ(steuerung.spielfeld().punkte(), 0);
     EXPECT_EQ(steuerung.typ(), 5);
     EXPECT_EQ(steuerung.naechsterTyp(), 2);
@@ -53,7 +53,7 @@ TEST_F(ZustandTest, ANewGameDuringAGameStartsAfresh) {
 TEST_F(ZustandTest, PauseTogglesOnlyDuringAGameAndFreezesThePiece) {
     starteMit(5, 1);
     steuerung.pauseUmschalten();
-    EXPECT_EQ(steuerung.zustand(), 1);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::pausiert);
 
     const auto vorher = zellen();
     steuerung.schritt();
@@ -64,7 +64,7 @@ TEST_F(ZustandTest, PauseTogglesOnlyDuringAGameAndFreezesThePiece) {
     EXPECT_EQ(steuerung.drehung(), 0);
 
     steuerung.pauseUmschalten();
-    EXPECT_EQ(steuerung.zustand(), 2);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::laeuft);
     EXPECT_EQ(anzeige.protokoll, (std::vector<std::string>{"zeigePause(1)", "zeigePause(0)"}));
 }
 
@@ -72,14 +72,14 @@ TEST_F(ZustandTest, AGameEndedWhilePausedStaysPausedUntilTheNextGame) {
     starteMit(5, 1);
     steuerung.pauseUmschalten();
     steuerung.spielEnde();
-    EXPECT_EQ(steuerung.zustand(), 0);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::keinSpiel);
 
     anzeige.protokoll.clear();
     steuerung.pauseUmschalten();
     EXPECT_TRUE(anzeige.nur("zeigePause").empty()) << "no pause without a game";
 
     steuerung.neuesSpiel();
-    EXPECT_EQ(steuerung.zustand(), 2);
+    EXPECT_EQ(steuerung.zustand(), Spielzustand::laeuft);
 }
 
 TEST_F(ZustandTest, RandomNumbersAreTheSourceModuloN) {

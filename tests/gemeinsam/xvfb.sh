@@ -17,13 +17,3 @@ starte_xvfb() {
 xvfb_beendet() {
     kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb has ended"
 }
-
-# Runs FUNCTION when the script ends, and ends the script on the signals that cancel a run, with
-# the status the shell gives them, so that no X server or program outlives it.
-# usage: raeume_auf_bei_ende FUNCTION
-raeume_auf_bei_ende() {
-    trap "$1" EXIT
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-}

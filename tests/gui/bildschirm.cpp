@@ -32,7 +32,7 @@ Bildschirm Bildschirm::von(const TdieGUI& f) {
 std::string Bildschirm::name() const {
     const bool eineListe = liste || keineEintraege;
     const bool ueberMenue = pause || gameover || eintrag;
-    if (menue && zustand == 0 && !ueberMenue) {
+    if (menue && zustand == Spielzustand::keinSpiel && !ueberMenue) {
         if (knoepfe && !credits && !eineListe) {
             return "main menu";
         }
@@ -44,23 +44,23 @@ std::string Bildschirm::name() const {
         }
     }
     if (!menue && !credits) {
-        if (zustand == 2 && !ueberMenue) {
+        if (zustand == Spielzustand::laeuft && !ueberMenue) {
             return "game";
         }
-        if (zustand == 1 && pause && !gameover && !eintrag) {
+        if (zustand == Spielzustand::pausiert && pause && !gameover && !eintrag) {
             return "pause";
         }
-        if (zustand == 0 && gameover && !eintrag && !pause) {
+        if (zustand == Spielzustand::keinSpiel && gameover && !eintrag && !pause) {
             return "game over";
         }
-        if (zustand == 0 && eintrag && !gameover && !pause) {
+        if (zustand == Spielzustand::keinSpiel && eintrag && !gameover && !pause) {
             return "entry";
         }
     }
     std::ostringstream s;
     s << "none of the screens: menu " << menue << ", buttons " << knoepfe << ", credits " << credits
       << ", list " << eineListe << ", pause " << pause << ", banner " << gameover << ", entry "
-      << eintrag << ", game state " << zustand;
+      << eintrag << ", game state " << static_cast<int>(zustand);
     return s.str();
 }
 
@@ -69,5 +69,5 @@ void PrintTo(const Bildschirm& b, std::ostream* aus) {
          << b.hilfe << ", help button " << b.hilfeButton << ", pause " << b.pause << ", game over "
          << b.gameover << ", its timer " << b.gameoverUhr << ", entry " << b.eintrag << ", credits "
          << b.credits << ", list " << b.liste << ", no entries " << b.keineEintraege << ", state "
-         << b.zustand << ", paused by help " << b.hilfePausiert << "}";
+         << static_cast<int>(b.zustand) << ", paused by help " << b.hilfePausiert << "}";
 }

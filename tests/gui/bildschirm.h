@@ -25,8 +25,8 @@ struct Bildschirm {
     bool liste = false;
     /* the line of an empty list */
     bool keineEintraege = false;
-    int zustand = 0;
-    int hilfePausiert = 0;
+    Spielzustand zustand = Spielzustand::keinSpiel;
+    bool hilfePausiert = false;
 
     static Bildschirm von(const TdieGUI& fenster);
     bool operator==(const Bildschirm&) const = default;
@@ -46,16 +46,17 @@ inline constexpr Bildschirm menue{.menue = true, .knoepfe = true};
 inline constexpr Bildschirm credits{.menue = true, .zurueck = true, .credits = true};
 inline constexpr Bildschirm liste{.menue = true, .zurueck = true, .liste = true};
 inline constexpr Bildschirm leereListe{.menue = true, .zurueck = true, .keineEintraege = true};
-inline constexpr Bildschirm spiel{.knoepfe = true, .hilfeButton = true, .zustand = 2};
+inline constexpr Bildschirm spiel{
+    .knoepfe = true, .hilfeButton = true, .zustand = Spielzustand::laeuft};
 inline constexpr Bildschirm pause{
-    .knoepfe = true, .hilfeButton = true, .pause = true, .zustand = 1};
+    .knoepfe = true, .hilfeButton = true, .pause = true, .zustand = Spielzustand::pausiert};
 /* opened during a game, which it pauses */
 inline constexpr Bildschirm hilfeSpiel{.knoepfe = true,
                                        .zurueck = true,
                                        .hilfe = true,
                                        .pause = true,
-                                       .zustand = 1,
-                                       .hilfePausiert = 1};
+                                       .zustand = Spielzustand::pausiert,
+                                       .hilfePausiert = true};
 inline constexpr Bildschirm gameover{
     .knoepfe = true, .hilfeButton = true, .gameover = true, .gameoverUhr = true};
 inline constexpr Bildschirm eintrag{.knoepfe = true, .hilfeButton = true, .eintrag = true};

@@ -93,8 +93,11 @@ namespace b = bildschirme;
 const Bildschirm hilfeMenue{.menue = true, .knoepfe = true, .zurueck = true, .hilfe = true};
 const Bildschirm hilfeCredits{.menue = true, .hilfe = true, .credits = true};
 const Bildschirm hilfeListe{.menue = true, .hilfe = true, .liste = true};
-const Bildschirm hilfePause{
-    .knoepfe = true, .zurueck = true, .hilfe = true, .pause = true, .zustand = 1};
+const Bildschirm hilfePause{.knoepfe = true,
+                            .zurueck = true,
+                            .hilfe = true,
+                            .pause = true,
+                            .zustand = Spielzustand::pausiert};
 
 const Ausgang vomMenue{"main menu", {}, b::menue};
 const Ausgang vonCredits{"credits", {E::credits}, b::credits};
@@ -366,16 +369,16 @@ TEST(Bildschirme, AGameEndClearsWhatTheHelpToggleWaitsFor) {
     runde.schreibeVolleTabelle();
     runde.zumSpiel();
     runde.druecke(Qt::Key_F1);
-    ASSERT_EQ(f.hilfePausiert, 1);
+    ASSERT_TRUE(f.hilfePausiert);
     runde.steuerung().spielEnde();
-    EXPECT_EQ(f.hilfePausiert, 0);
+    EXPECT_FALSE(f.hilfePausiert);
 
     runde.druecke(Qt::Key_F1);
     runde.tick(f.tmrGameover);
     runde.zumSpiel();
     runde.druecke(Qt::Key_F1);
-    EXPECT_EQ(runde.steuerung().zustand(), 1);
-    EXPECT_EQ(f.hilfePausiert, 1);
+    EXPECT_EQ(runde.steuerung().zustand(), Spielzustand::pausiert);
+    EXPECT_TRUE(f.hilfePausiert);
 }
 
 namespace {
@@ -473,7 +476,7 @@ TEST(Bildschirme, HelpAfterTheBackButtonPausesTheGameAgain) {
     ASSERT_EQ(runde.bildschirm(), bildschirme::spiel);
 
     runde.druecke(Qt::Key_H, "h");
-    EXPECT_EQ(runde.steuerung().zustand(), 1);
+    EXPECT_EQ(runde.steuerung().zustand(), Spielzustand::pausiert);
     EXPECT_FALSE(f.pnlHilfe->isHidden());
     runde.druecke(Qt::Key_H, "h");
     EXPECT_EQ(runde.bildschirm(), bildschirme::spiel);

@@ -227,7 +227,7 @@ public:
             return f.tmrCredits->isActive();
         case Art::ende:
         case Art::tabelleUnlesbarAmEnde:
-            return f.dieSteuerung->zustand() == 2 && f.Timer1->isActive();
+            return f.dieSteuerung->zustand() == Spielzustand::laeuft && f.Timer1->isActive();
         case Art::speichernScheitert:
             // A click that closes a context menu goes no further.
             return wach && gehalten_ < 0 && !f.edtName->text().isEmpty() && obenBei(ortSpeichern) &&
@@ -282,7 +282,7 @@ public:
         merke(b.hilfe, "help");
         merke(b.zurueck, "back");
         merke(b.hilfeButton, "?");
-        merke(b.hilfePausiert != 0, "paused-by-help");
+        merke(b.hilfePausiert, "paused-by-help");
         for (const Uhr& uhr : uhren) {
             merke((fenster_.*uhr.timer)->isActive(), uhr.name);
         }
@@ -344,7 +344,7 @@ public:
         if (b.zurueck) {
             return ereignis(Art::klick, ortZurueck);
         }
-        if (b.zustand == 2) {
+        if (b.zustand == Spielzustand::laeuft) {
             return ereignis(Art::taste, tasteEscape);
         }
         return ereignis(Art::klick, ortPauseBeenden);
@@ -488,7 +488,7 @@ private:
                                    (hilfe ? "over the help on " : "missing on ") + s,
                                zurueckVerirrt_});
         }
-        if (b.zustand == 2 && (b.menue || hilfe)) {
+        if (b.zustand == Spielzustand::laeuft && (b.menue || hilfe)) {
             brueche.push_back({"2 running game on screen", hilfe
                                                                ? "the game runs beneath the help"
                                                                : "the game runs beneath the menu"});

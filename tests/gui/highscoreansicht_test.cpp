@@ -366,7 +366,8 @@ TEST(Highscorefehler, ShowTheErrorBoxAndLeaveAWayBackToTheMenu) {
     const auto starten = [](Spielrunde& r) { r.zumSpiel(); };
     const auto spielen = [](Spielrunde& r) { r.spieleBisZumEnde(); };
     const auto fallen = [](Spielrunde& r) {
-        for (int tick = 0; tick < 1000 && r.steuerung().zustand() != 0; ++tick) {
+        for (int tick = 0; tick < 1000 && r.steuerung().zustand() != Spielzustand::keinSpiel;
+             ++tick) {
             r.tick(r.fenster.Timer1);
         }
     };

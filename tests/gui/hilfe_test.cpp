@@ -11,6 +11,9 @@ namespace {
 
 enum class Spiel { keins, laeuft, mitEscapePausiert };
 
+constexpr Spielzustand pausiert = Spielzustand::pausiert;
+constexpr Spielzustand laeuft = Spielzustand::laeuft;
+
 // What the help toggle works on.
 Bildschirm umschaltteil(const Bildschirm& b) {
     return {.zurueck = b.zurueck,
@@ -43,24 +46,24 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
          {.zurueck = true, .hilfe = true, .hilfeButton = true}},
         {"running game",
          Spiel::laeuft,
-         {.hilfeButton = true, .zustand = 2},
-         {.zurueck = true, .hilfe = true, .zustand = 1, .hilfePausiert = 1}},
+         {.hilfeButton = true, .zustand = laeuft},
+         {.zurueck = true, .hilfe = true, .zustand = pausiert, .hilfePausiert = true}},
         {"help over a game it paused",
          Spiel::laeuft,
-         {.zurueck = true, .hilfe = true, .zustand = 1, .hilfePausiert = 1},
-         {.hilfeButton = true, .zustand = 2}},
+         {.zurueck = true, .hilfe = true, .zustand = pausiert, .hilfePausiert = true},
+         {.hilfeButton = true, .zustand = laeuft}},
         {"game paused with Escape",
          Spiel::mitEscapePausiert,
-         {.hilfeButton = true, .zustand = 1},
-         {.zurueck = true, .hilfe = true, .zustand = 1}},
+         {.hilfeButton = true, .zustand = pausiert},
+         {.zurueck = true, .hilfe = true, .zustand = pausiert}},
         {"help over a game paused with Escape",
          Spiel::mitEscapePausiert,
-         {.zurueck = true, .hilfe = true, .zustand = 1},
-         {.hilfeButton = true, .zustand = 1}},
+         {.zurueck = true, .hilfe = true, .zustand = pausiert},
+         {.hilfeButton = true, .zustand = pausiert}},
         {"running game after help was left by the back button",
          Spiel::laeuft,
-         {.hilfeButton = true, .zustand = 2, .hilfePausiert = 1},
-         {.zurueck = true, .hilfe = true, .zustand = 2, .hilfePausiert = 1}},
+         {.hilfeButton = true, .zustand = laeuft, .hilfePausiert = true},
+         {.zurueck = true, .hilfe = true, .zustand = laeuft, .hilfePausiert = true}},
     };
     for (const Fall& fall : faelle) {
         TdieGUI f(std::make_unique<FesterZufall>(3));
@@ -68,7 +71,7 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
         if (fall.spiel != Spiel::keins) {
             s.neuesSpiel();
         }
-        if (fall.spiel == Spiel::mitEscapePausiert || fall.vorher.zustand == 1) {
+        if (fall.spiel == Spiel::mitEscapePausiert || fall.vorher.zustand == pausiert) {
             s.pauseUmschalten();
         }
         f.hilfePausiert = fall.vorher.hilfePausiert;

@@ -188,8 +188,8 @@ TEST_F(FensterTest, OnlyTheGravityTimerRunsFromTheStart) {
         EXPECT_EQ(soll.timer->interval(), soll.intervall) << soll.timer->objectName().toStdString();
         EXPECT_EQ(soll.timer->isActive(), soll.aktiv) << soll.timer->objectName().toStdString();
     }
-    EXPECT_EQ(fenster.dieSteuerung->zustand(), 0);
-    EXPECT_EQ(fenster.hilfePausiert, 0);
+    EXPECT_EQ(fenster.dieSteuerung->zustand(), Spielzustand::keinSpiel);
+    EXPECT_FALSE(fenster.hilfePausiert);
     EXPECT_TRUE(rekorder.meldungen.empty());
 }
 

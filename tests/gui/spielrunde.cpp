@@ -162,7 +162,7 @@ void Spielrunde::zuDenCredits() {
 }
 
 void Spielrunde::spieleBisZumEnde() {
-    for (int schritte = 0; steuerung().zustand() != 0; ++schritte) {
+    for (int schritte = 0; steuerung().zustand() != Spielzustand::keinSpiel; ++schritte) {
         if (schritte == 1000) {
             throw std::runtime_error("the game does not end");
         }

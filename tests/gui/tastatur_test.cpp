@@ -13,15 +13,18 @@ struct Lage {
     int x;
     int y;
     int drehung;
-    int zustand;
+    Spielzustand zustand;
     bool hilfe;
     bool operator==(const Lage&) const = default;
 };
 
 void PrintTo(const Lage& lage, std::ostream* aus) {
     *aus << "{x " << lage.x << ", y " << lage.y << ", turns " << lage.drehung << ", state "
-         << lage.zustand << ", help " << lage.hilfe << "}";
+         << static_cast<int>(lage.zustand) << ", help " << lage.hilfe << "}";
 }
+
+constexpr Spielzustand pausiert = Spielzustand::pausiert;
+constexpr Spielzustand laeuft = Spielzustand::laeuft;
 
 struct Taste {
     Qt::Key taste;
@@ -62,23 +65,23 @@ TEST_F(TastaturTest, KeysReachTheirHandlersAndHeldKeysActAtEveryRepetition) {
         int anschlaege;
         Lage erwartet;
     };
-    const Lage start{4, 0, 0, 2, false};
+    const Lage start{4, 0, 0, laeuft, false};
     const std::vector<Fall> faelle = {
-        {"Left moves left", {Qt::Key_Left}, 1, {3, 0, 0, 2, false}},
-        {"Right moves right", {Qt::Key_Right}, 1, {5, 0, 0, 2, false}},
-        {"Up turns", {Qt::Key_Up}, 1, {4, 0, 1, 2, false}},
-        {"Down steps", {Qt::Key_Down}, 1, {4, 1, 0, 2, false}},
-        {"Escape pauses", {Qt::Key_Escape, {}, "\x1b"}, 1, {4, 0, 0, 1, false}},
-        {"F1 opens help and pauses", {Qt::Key_F1}, 1, {4, 0, 0, 1, true}},
-        {"Shift+F1 acts like F1", {Qt::Key_F1, Qt::ShiftModifier}, 1, {4, 0, 0, 1, true}},
-        {"Ctrl+F1 acts like F1", {Qt::Key_F1, Qt::ControlModifier}, 1, {4, 0, 0, 1, true}},
-        {"h opens help", {Qt::Key_H, {}, "h"}, 1, {4, 0, 0, 1, true}},
-        {"Shift+H opens help", {Qt::Key_H, Qt::ShiftModifier, "H"}, 1, {4, 0, 0, 1, true}},
-        {"Down held thrice", {Qt::Key_Down}, 3, {4, 3, 0, 2, false}},
-        {"Left held twice", {Qt::Key_Left}, 2, {2, 0, 0, 2, false}},
-        {"Escape held twice", {Qt::Key_Escape, {}, "\x1b"}, 2, {4, 0, 0, 2, false}},
-        {"F1 held twice", {Qt::Key_F1}, 2, {4, 0, 0, 2, false}},
-        {"h held thrice", {Qt::Key_H, {}, "h"}, 3, {4, 0, 0, 1, true}},
+        {"Left moves left", {Qt::Key_Left}, 1, {3, 0, 0, laeuft, false}},
+        {"Right moves right", {Qt::Key_Right}, 1, {5, 0, 0, laeuft, false}},
+        {"Up turns", {Qt::Key_Up}, 1, {4, 0, 1, laeuft, false}},
+        {"Down steps", {Qt::Key_Down}, 1, {4, 1, 0, laeuft, false}},
+        {"Escape pauses", {Qt::Key_Escape, {}, "\x1b"}, 1, {4, 0, 0, pausiert, false}},
+        {"F1 opens help and pauses", {Qt::Key_F1}, 1, {4, 0, 0, pausiert, true}},
+        {"Shift+F1 acts like F1", {Qt::Key_F1, Qt::ShiftModifier}, 1, {4, 0, 0, pausiert, true}},
+        {"Ctrl+F1 acts like F1", {Qt::Key_F1, Qt::ControlModifier}, 1, {4, 0, 0, pausiert, true}},
+        {"h opens help", {Qt::Key_H, {}, "h"}, 1, {4, 0, 0, pausiert, true}},
+        {"Shift+H opens help", {Qt::Key_H, Qt::ShiftModifier, "H"}, 1, {4, 0, 0, pausiert, true}},
+        {"Down held thrice", {Qt::Key_Down}, 3, {4, 3, 0, laeuft, false}},
+        {"Left held twice", {Qt::Key_Left}, 2, {2, 0, 0, laeuft, false}},
+        {"Escape held twice", {Qt::Key_Escape, {}, "\x1b"}, 2, {4, 0, 0, laeuft, false}},
+        {"F1 held twice", {Qt::Key_F1}, 2, {4, 0, 0, laeuft, false}},
+        {"h held thrice", {Qt::Key_H, {}, "h"}, 3, {4, 0, 0, pausiert, true}},
         {"Return does nothing", {Qt::Key_Return, {}, "\r"}, 1, start},
         {"Tab does nothing", {Qt::Key_Tab, {}, "\t"}, 1, start},
         {"Space does nothing", {Qt::Key_Space, {}, " "}, 1, start},
@@ -87,7 +90,7 @@ TEST_F(TastaturTest, KeysReachTheirHandlersAndHeldKeysActAtEveryRepetition) {
     };
     for (const Fall& fall : faelle) {
         steuerung().neuesSpiel();
-        fenster.hilfePausiert = 0;
+        fenster.hilfePausiert = false;
         fenster.pnlHilfe->setVisible(false);
         fenster.pnlZurueck->setVisible(false);
         ASSERT_EQ(lage(), start) << fall.name;
@@ -101,14 +104,14 @@ TEST_F(TastaturTest, KeysReachTheirHandlersAndHeldKeysActAtEveryRepetition) {
 TEST_F(TastaturTest, EscapeDoesNothingWhileHelpIsShown) {
     druecke({Qt::Key_F1});
     druecke({Qt::Key_Escape, {}, "\x1b"});
-    EXPECT_EQ(lage(), (Lage{4, 0, 0, 1, true}));
+    EXPECT_EQ(lage(), (Lage{4, 0, 0, pausiert, true}));
     druecke({Qt::Key_F1});
-    EXPECT_EQ(lage(), (Lage{4, 0, 0, 2, false}));
+    EXPECT_EQ(lage(), (Lage{4, 0, 0, laeuft, false}));
 
     druecke({Qt::Key_Escape, {}, "\x1b"});
     druecke({Qt::Key_H, {}, "h"});
     druecke({Qt::Key_Escape, {}, "\x1b"});
-    EXPECT_EQ(lage(), (Lage{4, 0, 0, 1, true}));
+    EXPECT_EQ(lage(), (Lage{4, 0, 0, pausiert, true}));
 }
 
 // With the name box focused it gets the keys: only Escape (and Tab and Return, which do nothing
@@ -123,15 +126,18 @@ TEST_F(TastaturTest, TheNameBoxKeepsItsKeysExceptTheDialogKeys) {
         bool bleibtImFeld = true;
     };
     const std::vector<Fall> faelle = {
-        {"h is typed, no help", {Qt::Key_H, {}, "h"}, "abh", {4, 0, 0, 2, false}},
-        {"H is typed, no help", {Qt::Key_H, Qt::ShiftModifier, "H"}, "abH", {4, 0, 0, 2, false}},
-        {"F1 no help", {Qt::Key_F1}, "ab", {4, 0, 0, 2, false}},
-        {"Left moves the caret only", {Qt::Key_Left}, "ab", {4, 0, 0, 2, false}},
-        {"Down does not step", {Qt::Key_Down}, "ab", {4, 0, 0, 2, false}},
-        {"Up does not turn", {Qt::Key_Up}, "ab", {4, 0, 0, 2, false}},
-        {"Escape pauses", {Qt::Key_Escape, {}, "\x1b"}, "ab", {4, 0, 0, 1, false}, false},
-        {"Return", {Qt::Key_Return, {}, "\r"}, "ab", {4, 0, 0, 2, false}, false},
-        {"Tab keeps the focus", {Qt::Key_Tab, {}, "\t"}, "ab", {4, 0, 0, 2, false}},
+        {"h is typed, no help", {Qt::Key_H, {}, "h"}, "abh", {4, 0, 0, laeuft, false}},
+        {"H is typed, no help",
+         {Qt::Key_H, Qt::ShiftModifier, "H"},
+         "abH",
+         {4, 0, 0, laeuft, false}},
+        {"F1 no help", {Qt::Key_F1}, "ab", {4, 0, 0, laeuft, false}},
+        {"Left moves the caret only", {Qt::Key_Left}, "ab", {4, 0, 0, laeuft, false}},
+        {"Down does not step", {Qt::Key_Down}, "ab", {4, 0, 0, laeuft, false}},
+        {"Up does not turn", {Qt::Key_Up}, "ab", {4, 0, 0, laeuft, false}},
+        {"Escape pauses", {Qt::Key_Escape, {}, "\x1b"}, "ab", {4, 0, 0, pausiert, false}, false},
+        {"Return", {Qt::Key_Return, {}, "\r"}, "ab", {4, 0, 0, laeuft, false}, false},
+        {"Tab keeps the focus", {Qt::Key_Tab, {}, "\t"}, "ab", {4, 0, 0, laeuft, false}},
     };
     for (const Fall& fall : faelle) {
         steuerung().neuesSpiel();
@@ -151,5 +157,5 @@ TEST_F(TastaturTest, HidingTheNameBoxGivesTheKeysBackToTheWindow) {
     fenster.pnlHighscore->setVisible(false);
     druecke({Qt::Key_Left});
     druecke({Qt::Key_H, {}, "h"});
-    EXPECT_EQ(lage(), (Lage{3, 0, 0, 1, true}));
+    EXPECT_EQ(lage(), (Lage{3, 0, 0, pausiert, true}));
 }

@@ -251,8 +251,8 @@ TEST_F(HighscoreTest, InsertionKeepsTheBestTenInScoreOrder) {
 
 // Such a name would make its own line fail the check at the next load, or a NUL would cut the
 // file's text short and take the lines after it along; the entry is refused and nothing is
-// written. Blanks and printable 7-bit marks still go in.
-TEST_F(HighscoreTest, InsertionRefusesANameNoLineCouldCarry) {
+// written. Everything else goes in as it is: blanks, 7-bit marks and bytes above 127.
+TEST_F(HighscoreTest, InsertionRefusesOnlyANameNoLineCouldCarry) {
     const std::vector<std::string> vorher = {eintrag(50, "Anna"), eintrag(20, "Bert")};
     struct Fall {
         std::string name;
@@ -264,9 +264,9 @@ TEST_F(HighscoreTest, InsertionRefusesANameNoLineCouldCarry) {
         {"a CR", "Jo\rBo", false},
         {"an LF", "Jo\nBo", false},
         {"a NUL", std::string("Jo\0Bo", 5), false},
-        {"a Latin-1 umlaut", "Maus\xDC", false},
-        {"a UTF-8 umlaut", "J\xC3\xB6rg", false},
-        {"a byte above 127 first", "\x80x", false},
+        {"a Latin-1 umlaut", "Maus\xDC", true},
+        {"a UTF-8 umlaut", "J\xC3\xB6rg", true},
+        {"a byte above 127 first", "\x80x", true},
         {"blanks and 7-bit marks", " Jo-Bo ~!", true},
     };
     for (const auto& fall : faelle) {
@@ -284,6 +284,24 @@ TEST_F(HighscoreTest, InsertionRefusesANameNoLineCouldCarry) {
         tabelle.pruefenUndSpeichern();
         EXPECT_EQ(tabelle.zeilen(), nachher) << fall.name;
     }
+}
+
+// A first byte above 127 counts as a negative number in the check digit, so the line carries a
+// minus sign there, and the next load must read it back as the same entry.
+TEST_F(HighscoreTest, ANameBeginningAboveByte127RoundTripsWithItsNegativeCheckDigit) {
+    Highscore tabelle = geladenAus("");
+    tabelle.eintragen(0, "\xC9mil");
+    tabelle.eintragen(5, "\xFF");
+    EXPECT_EQ(leseDatei(datei), "5;\xFF;4;\r\n0;\xC9mil;-5;\r\n");
+
+    Highscore gelesen;
+    gelesen.laden();
+    gelesen.pruefenUndSpeichern();
+    EXPECT_EQ(gelesen.name(1), "\xC9mil");
+    EXPECT_EQ(gelesen.pruefziffer(1), -5);
+    EXPECT_EQ(gelesen.punkte(1), 0);
+    EXPECT_EQ(gelesen.name(0), "\xFF");
+    EXPECT_EQ(leseDatei(datei), "5;\xFF;4;\r\n0;\xC9mil;-5;\r\n");
 }
 
 struct Sortierfehlerfall {

@@ -13,16 +13,11 @@ set -euo pipefail
 programm=$(realpath "$1")
 pinger=$(realpath "$2")
 quelle=$(realpath "$3")
+source "$quelle/tests/gemeinsam/arbeitsverzeichnis.sh"
 source "$quelle/tests/gemeinsam/xvfb.sh"
 ereignisse=$4
 RANDOM=${5:-$$}
 readonly buendel=10 antwortfrist_ms=30000 zaeh_ms=2000
-
-arbeit=$(mktemp -d "${TMPDIR:-/tmp}/falbrik-soak.XXXXXX")
-spielordner=$arbeit/spiel
-mkdir -p "$spielordner/system" "$arbeit/laufzeit"
-chmod 700 "$arbeit/laufzeit"
-cp -r "$quelle/system/gfx" "$spielordner/system/"
 
 xvfb_pid=
 spiel_pid=
@@ -32,12 +27,12 @@ aufraeumen() {
     wait 2>/dev/null || true
     rm -rf "$arbeit"
 }
-raeume_auf_bei_ende aufraeumen
+lege_arbeitsverzeichnis_an falbrik-soak aufraeumen
+kopiere_bilder "$quelle"
 
 # -noreset: with the default reset the server restarts whenever its last client leaves, and a
 # game started again at that moment cannot connect.
 starte_xvfb "$arbeit" 1024x768x24 -noreset
-export XDG_RUNTIME_DIR=$arbeit/laufzeit
 export QT_QPA_PLATFORM=xcb
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$quelle/tests/soak/lsan.supp:print_suppressions=0

@@ -1,4 +1,4 @@
-// Draws every picture of the game and writes them into the repository; see README, "Artwork".
+// Draws every picture of the game and writes them into the repository; see docs/artwork.md.
 #include "bildsatz.h"
 #include "bildschirme.h"
 #include "bogen.h"
