@@ -41,67 +41,63 @@ enum class Folge { wieFehlend, abgelehnt, kaputt, gezeigt };
 
 struct Feindlich {
     const char* name;
-    /* makes the file at pfad for a place of groesse */
-    std::function<void(const QString& pfad, QSize groesse)> anlegen;
+    /* puts it in place of the game's file at pfad, for a place of groesse */
+    std::function<void(Spielordner& ordner, const QString& pfad, QSize groesse)> anlegen;
     Folge folge;
 };
-
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QFile::remove(pfad);
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) {
-        throw std::runtime_error("cannot write " + pfad.toStdString());
-    }
-}
 
 const std::vector<Feindlich>& feindlicheDateien() {
     static const std::vector<Feindlich> faelle = {
         {"header claims 30000 x 30000",
-         [](const QString& p, QSize g) {
-             schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {30000, 30000}));
+         [](Spielordner& o, const QString& p, QSize g) {
+             o.schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {30000, 30000}));
          },
          Folge::abgelehnt},
         {"header claims 65500 x 65500",
-         [](const QString& p, QSize g) {
-             schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {65500, 65500}));
+         [](Spielordner& o, const QString& p, QSize g) {
+             o.schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {65500, 65500}));
          },
          Folge::abgelehnt},
         {"header claims 65535 x 65535",
-         [](const QString& p, QSize g) {
-             schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {65535, 65535}));
+         [](Spielordner& o, const QString& p, QSize g) {
+             o.schreibe(p, mitKopfgroesse(kodiereJpeg(muster(g)), {65535, 65535}));
          },
          Folge::kaputt},
         {"a picture of another size",
-         [](const QString& p, QSize g) { schreibe(p, kodiereJpeg(muster(g + QSize(1, 1)))); },
+         [](Spielordner& o, const QString& p, QSize g) {
+             o.schreibe(p, kodiereJpeg(muster(g + QSize(1, 1))));
+         },
          Folge::abgelehnt},
         {"over the bound, a good picture padded",
-         [](const QString& p, QSize g) {
-             schreibe(p, kodiereJpeg(muster(g)) + QByteArray(JpegBild::hoechstgroesse, '\0'));
+         [](Spielordner& o, const QString& p, QSize g) {
+             o.schreibe(p, kodiereJpeg(muster(g)) + QByteArray(JpegBild::hoechstgroesse, '\0'));
          },
          Folge::abgelehnt},
         {"truncated",
-         [](const QString& p, QSize g) {
+         [](Spielordner& o, const QString& p, QSize g) {
              const QByteArray jpeg = kodiereJpeg(muster(g));
-             schreibe(p, jpeg.left(jpeg.size() - 40));
+             o.schreibe(p, jpeg.left(jpeg.size() - 40));
          },
          Folge::gezeigt},
-        {"empty", [](const QString& p, QSize) { schreibe(p, {}); }, Folge::kaputt},
-        {"text", [](const QString& p, QSize) { schreibe(p, "kein Bild"); }, Folge::kaputt},
+        {"empty", [](Spielordner& o, const QString& p, QSize) { o.schreibe(p, {}); },
+         Folge::kaputt},
+        {"text", [](Spielordner& o, const QString& p, QSize) { o.schreibe(p, "kein Bild"); },
+         Folge::kaputt},
         {"FIFO",
-         [](const QString& p, QSize) {
-             QFile::remove(p);
+         [](Spielordner& o, const QString& p, QSize) {
+             o.entferne(p);
              ASSERT_EQ(::mkfifo(p.toLocal8Bit().constData(), 0644), 0);
          },
          Folge::wieFehlend},
         {"link to /dev/zero",
-         [](const QString& p, QSize) {
-             QFile::remove(p);
+         [](Spielordner& o, const QString& p, QSize) {
+             o.entferne(p);
              ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p));
          },
          Folge::wieFehlend},
         {"folder",
-         [](const QString& p, QSize) {
-             QFile::remove(p);
+         [](Spielordner& o, const QString& p, QSize) {
+             o.entferne(p);
              ASSERT_TRUE(QDir().mkpath(p));
          },
          Folge::wieFehlend},
@@ -120,7 +116,7 @@ TEST(FeindlicheBilder, ABrickIsUsedOnlyAsAJpegOfItsSquaresSize) {
     const QString pfad = QStringLiteral("system/gfx/brick_25x25_blau.jpg");
     for (const Feindlich& fall : feindlicheDateien()) {
         Spielordner ordner;
-        fall.anlegen(pfad, TdieGUI::steinGroesse);
+        fall.anlegen(ordner, pfad, TdieGUI::steinGroesse);
         Meldungsrekorder rekorder;
         const Spitzenspeicher speicher;
         std::string fehler;
@@ -172,7 +168,7 @@ TEST(FeindlicheBilder, AButtonFaceIsUsedOnlyAsAJpegOfTheButtonsSize) {
     for (const Feindlich& fall : feindlicheDateien()) {
         Spielrunde runde;
         Bild* knopf = runde.fenster.imgCredits;
-        fall.anlegen(pfad, knopf->size());
+        fall.anlegen(runde.ordner, pfad, knopf->size());
         const QImage vorher = knopf->bild();
         const Spitzenspeicher speicher;
 
@@ -192,16 +188,15 @@ TEST(FeindlicheBilder, AButtonFaceIsUsedOnlyAsAJpegOfTheButtonsSize) {
 // A twin the window cannot use counts as none, without a word: the picture is shown from its
 // own file.
 TEST(FeindlicheBilder, ATwinIsUsedOnlyAsAJpegOfTwiceThePicturesSize) {
-    Spielordner ordner;
     const QString pfad = QStringLiteral("system/gfx/brick_25x25_blau.jpg");
     for (const Feindlich& fall : feindlicheDateien()) {
-        fall.anlegen(mitDichte(pfad, 2), TdieGUI::steinGroesse * 2);
+        Spielordner ordner;
+        fall.anlegen(ordner, mitDichte(pfad, 2), TdieGUI::steinGroesse * 2);
         Meldungsrekorder rekorder;
         const Spitzenspeicher speicher;
         const QImage zwilling = Zwilling::neben(pfad, TdieGUI::steinGroesse).bild();
         EXPECT_LT(speicher.anstiegInMB(), speicherGrenzeMB) << fall.name;
         EXPECT_EQ(zwilling.isNull(), fall.folge != Folge::gezeigt) << fall.name;
         EXPECT_TRUE(rekorder.meldungen.empty()) << fall.name;
-        QDir(mitDichte(pfad, 2)).removeRecursively();
     }
 }
