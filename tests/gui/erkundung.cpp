@@ -1,5 +1,6 @@
 #include "erkundung.h"
 
+#include "anwendung.h"
 #include "hauptschleife.h"
 #include "knoepfe.h"
 #include "spielrunde.h"
@@ -7,11 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
-#include <array>
 #include <deque>
-#include <functional>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -21,145 +23,78 @@ namespace {
 
 using Art = Ereignis::Art;
 
-// Where the walk clicks: the centre of each button, of the game-over banner and of the name box,
-// in the window.
-struct Ort {
-    std::string name;
-    std::function<QWidget*(const TdieGUI&)> komponente;
-};
-
-const std::vector<Ort>& orte() {
-    static const std::vector<Ort> alle = [] {
-        std::vector<Ort> o;
-        for (const Knopf& k : knoepfe) {
-            o.push_back({k.name, [bild = k.bild](const TdieGUI& f) { return f.*bild; }});
-        }
-        o.push_back({"Banner", [](const TdieGUI& f) { return f.imgGameover; }});
-        o.push_back({"name box", [](const TdieGUI& f) { return f.edtName; }});
-        return o;
-    }();
-    return alle;
-}
-
-int ortVon(Bild* TdieGUI::*bild) {
-    return static_cast<int>(&knopf(bild) - knoepfe.data());
-}
-
-const int ortZurueck = ortVon(&TdieGUI::imgZurueck);
-const int ortPauseBeenden = ortVon(&TdieGUI::imgPauseBeenden);
-const int ortHilfe = ortVon(&TdieGUI::imgHilfeButton);
-const int ortSpeichern = ortVon(&TdieGUI::imgHighscoreSpeichern);
-const int ortBanner = static_cast<int>(knoepfe.size());
-const int ortNamensfeld = ortBanner + 1;
-
-struct Taste {
-    const char* name;
-    Qt::Key taste;
-    const char* text;
-    Qt::KeyboardModifiers umschalt = Qt::NoModifier;
-};
-
-const std::array<Taste, 10> tasten = {{
-    {"Left", Qt::Key_Left, ""},
-    {"Right", Qt::Key_Right, ""},
-    {"Up", Qt::Key_Up, ""},
-    {"Down", Qt::Key_Down, ""},
-    {"Escape", Qt::Key_Escape, "\x1b"},
-    {"F1", Qt::Key_F1, ""},
-    {"h", Qt::Key_H, "h"},
-    {"H", Qt::Key_H, "H", Qt::ShiftModifier},
-    {"Enter", Qt::Key_Return, "\r"},
-    {"a", Qt::Key_A, "a"},
-}};
-
-enum TasteNr { tasteDown = 3, tasteEscape = 4, tasteF1 = 5, tasteH = 6, tasteA = 9 };
-
-struct Uhr {
-    const char* name;
-    QTimer* TdieGUI::*timer;
-};
-
-const std::array<Uhr, 3> uhren = {{
-    {"Timer1", &TdieGUI::Timer1},
-    {"tmrCredits", &TdieGUI::tmrCredits},
-    {"tmrGameover", &TdieGUI::tmrGameover},
-}};
-
-// Every prepared end starts from ten places of 7 points: a lock to 7 ties, one to 8 makes the
-// table. The falling pieces are all J, which spawn with one square above the well.
+// Every prepared end starts from the run's table of ten places of 7 points: a lock to 7 ties,
+// one to 8 makes the table. The falling pieces are all J, which spawn with one square above
+// the well.
 constexpr int tabellenPunkte = 7;
 constexpr int typJ = 1;
 
-struct Ende {
-    const char* name;
-    int punkteVorher;
-    // A second lock in the same step, one point later.
-    bool doppelt;
-};
-
-const std::array<Ende, 3> enden = {{
-    {"end at a tie", tabellenPunkte - 1, false},
-    {"end with a place", tabellenPunkte, false},
-    {"end at a tie, then with a place", tabellenPunkte - 1, true},
-}};
-constexpr int endeMitPlatz = 1;
-
-// Held down, a key repeats twice before its release.
-constexpr int anschlaegeGehalten = 3;
-const std::array<int, 3> gehalteneTasten = {tasteDown, tasteEscape, tasteH};
+// The player's plain way out of any state takes at most nine steps: restore the window, close
+// a context menu, let go of the mouse, close the help, pause the game, end it, click into the
+// name box, type a letter and save. A way that needs more than twelve counts as none.
+constexpr int heimwegHoechstens = 12;
 
 std::vector<Ereignis> baueEreignisse() {
     std::vector<Ereignis> ereignisse;
-    const auto dazu = [&](Art art, int wahl, const std::string& name, bool nurTief = false) {
-        ereignisse.push_back({art, wahl, name, nurTief});
-    };
-    const auto anJedemOrt = [&](Art art, const std::string& was, bool nurTief = false) {
-        for (int i = 0; i < static_cast<int>(orte().size()); ++i) {
-            dazu(art, i, was + orte()[static_cast<std::size_t>(i)].name, nurTief);
+    const auto anJedemOrt = [&](Art art) {
+        for (const Ort ort : alleOrte) {
+            ereignisse.push_back({art, ort});
         }
     };
-    anJedemOrt(Art::klick, "click ");
-    for (int i = 0; i < static_cast<int>(tasten.size()); ++i) {
-        dazu(Art::taste, i, std::string("key ") + tasten[i].name);
+    anJedemOrt(Art::klick);
+    for (const Tastendruck taste : alleTasten) {
+        ereignisse.push_back({Art::taste, taste});
     }
-    for (int i = 0; i < static_cast<int>(uhren.size()); ++i) {
-        dazu(Art::tick, i, std::string("tick ") + uhren[i].name);
+    for (const Uhr uhr : alleUhren) {
+        ereignisse.push_back({Art::tick, uhr});
     }
-    dazu(Art::creditsEnde, 0, "credits to their end");
-    for (int i = 0; i < static_cast<int>(enden.size()); ++i) {
-        dazu(Art::ende, i, enden[i].name);
+    ereignisse.push_back({Art::creditsEnde, {}});
+    for (const Ende ende : alleEnden) {
+        ereignisse.push_back({Art::ende, ende});
     }
-    dazu(Art::speichernScheitert, 0, "save fails (no system folder)");
-    dazu(Art::tabelleUnlesbarAmEnde, 0, "end with an unreadable table");
-    anJedemOrt(Art::druck, "press ");
-    anJedemOrt(Art::loslassen, "move to and release on ");
-    for (const int taste : gehalteneTasten) {
-        dazu(Art::halten, taste, std::string("hold key ") + tasten[taste].name);
+    ereignisse.push_back({Art::speichernScheitert, {}});
+    ereignisse.push_back({Art::tabelleUnlesbarAmEnde, {}});
+    anJedemOrt(Art::druck);
+    anJedemOrt(Art::loslassen);
+    for (const Tastendruck taste : {Tastendruck::runter, Tastendruck::escape, Tastendruck::h}) {
+        ereignisse.push_back({Art::halten, taste});
     }
-    dazu(Art::fokusWeg, 0, "another window takes the focus");
-    dazu(Art::fokusZurueck, 0, "the window gets the focus back");
-    dazu(Art::minimieren, 0, "minimise the window");
-    dazu(Art::wiederherstellen, 0, "restore the window");
-    anJedemOrt(Art::doppelklick, "double-click ");
-    anJedemOrt(Art::rechtsklick, "right-click ");
-    anJedemOrt(Art::mittelklick, "middle-click ");
-    // Each doubles the states a held button or another active window makes.
-    anJedemOrt(Art::rechtsDruck, "press the right button on ", true);
-    dazu(Art::minimieren, 1, "minimise the window while a button is held or it is inactive", true);
+    for (const Art art :
+         {Art::fokusWeg, Art::fokusZurueck, Art::minimieren, Art::wiederherstellen}) {
+        ereignisse.push_back({art, {}});
+    }
+    anJedemOrt(Art::doppelklick);
+    anJedemOrt(Art::rechtsklick);
+    anJedemOrt(Art::mittelklick);
+    anJedemOrt(Art::rechtsDruck);
+    ereignisse.push_back({Art::minimierenNebenbei, {}});
     return ereignisse;
 }
 
-const Ereignis& ereignis(Art art, int wahl) {
-    for (const Ereignis& e : alleEreignisse()) {
-        if (e.art == art && e.wahl == wahl) {
-            return e;
-        }
+// The deeper run's events double the states a held button or another active window makes; the
+// faults of the table are made by the walk over the files as shipped, and on a table that
+// cannot be written every save fails anyway.
+bool gehoertZumLauf(const Ereignis& e, Dateilage lage, bool tief) {
+    switch (e.art) {
+    case Art::rechtsDruck:
+    case Art::minimierenNebenbei:
+        return tief;
+    case Art::speichernScheitert:
+    case Art::tabelleUnlesbarAmEnde:
+        return lage == Dateilage::wieGeliefert;
+    default:
+        return true;
     }
-    throw std::logic_error("no such event");
 }
 
-// The table every run starts from: ten places of tabellenPunkte.
-const std::vector<std::pair<int, std::string>> volleTabelle(10, {tabellenPunkte, "Anna"});
+int nummer(const Ereignis& gesucht) {
+    const auto& alle = alleEreignisse();
+    const auto stelle = std::find(alle.begin(), alle.end(), gesucht);
+    if (stelle == alle.end()) {
+        throw std::logic_error("no such event: " + beschreibe(gesucht));
+    }
+    return static_cast<int>(stelle - alle.begin());
+}
 
 std::multiset<std::string> leseTabelle() {
     std::multiset<std::string> zeilen;
@@ -175,24 +110,69 @@ std::multiset<std::string> leseTabelle() {
     return zeilen;
 }
 
+// Whether a message names one of the buttons' face files.
+bool nenntGesicht(const QString& text) {
+    return std::any_of(knoepfe.begin(), knoepfe.end(), [&](const Knopf& k) {
+        return text.contains(QFileInfo(k.gedrueckt).fileName()) ||
+               text.contains(QFileInfo(k.normal).fileName());
+    });
+}
+
 struct Bruch {
-    std::string regel;
+    Regel regel;
     std::string was;
     bool gewollt = false;
+};
+
+// A message box as the window opened it: what it said and what ran beneath it.
+struct Meldungsumstand {
+    QString text;
+    bool spielLaeuft;
+    bool maustasteGehalten;
+    // The highscore list opening, or the banner at a game end: each checks the table and
+    // writes it back.
+    bool schreibtZurueck;
+};
+
+// Stands in for the modal box's own event loop, which takes the release of a mouse button held
+// as the box opens: the widget that got the press never gets it.
+class Kastenschleife : public QObject {
+public:
+    bool nimmtLoslassen = false;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (nimmtLoslassen && ereignis->type() == QEvent::MouseButtonRelease &&
+            ziel->isWidgetType()) {
+            nimmtLoslassen = false;
+            return true;
+        }
+        return false;
+    }
 };
 
 // One run of a fresh window, from its start, with every message box recorded.
 class Lauf {
 public:
-    Lauf() {
-        runde_.schreibeTabelle(volleTabelle);
-        tabelle_ = leseTabelle();
+    explicit Lauf(Dateilage lage)
+        : lage_(lage), runde_(typJ, Spielordner::Bilder::verweis, bilderordner(lage)) {
+        Anwendung::instanz().setzeAusgabe([this](const Meldung& meldung) {
+            const bool gehalten = QGuiApplication::mouseButtons() != Qt::NoButton;
+            const Bildschirm b = runde_.bildschirm();
+            meldungen_.push_back(
+                {meldung.text, b.zustand == Spielzustand::laeuft, gehalten,
+                 (b.menue && b.zurueck && !b.knoepfe && !b.credits) || b.gameover});
+            kasten_.nimmtLoslassen = kasten_.nimmtLoslassen || gehalten;
+        });
+        QApplication::instance()->installEventFilter(&kasten_);
+        sperreTabellenschreiben(false);
+        schreibeStarttabelle();
     }
     // Lets go of a held button, which the test library would otherwise keep held for the next
     // window.
     ~Lauf() {
-        if (gehalten_ >= 0) {
-            runde_.lasseLosBei({0, 0}, gehaltenTaste_);
+        if (gehalten_) {
+            runde_.lasseLosBei({0, 0}, rechtsGehalten_ ? Qt::RightButton : Qt::LeftButton);
         }
         if (Anwendung::instanz().beendenAngefordert()) {
             hauptschleifeEndetSofort();
@@ -215,30 +195,33 @@ public:
         case Art::mittelklick:
         case Art::druck:
         case Art::rechtsDruck:
-            return wach && gehalten_ < 0;
+            return wach && !gehalten_;
         case Art::loslassen:
-            return gehalten_ >= 0 && !f.isMinimized();
+            return gehalten_ && !f.isMinimized();
         case Art::taste:
         case Art::halten:
             return wach;
         case Art::tick:
-            return (f.*uhren[static_cast<std::size_t>(e.wahl)].timer)->isActive();
+            return timer(f, e.uhr())->isActive();
         case Art::creditsEnde:
             return f.tmrCredits->isActive();
+        case Art::spielZuEnde:
+            return false;
         case Art::ende:
         case Art::tabelleUnlesbarAmEnde:
             return f.dieSteuerung->zustand() == Spielzustand::laeuft && f.Timer1->isActive();
         case Art::speichernScheitert:
             // A click that closes a context menu goes no further.
-            return wach && gehalten_ < 0 && !f.edtName->text().isEmpty() && obenBei(ortSpeichern) &&
+            return wach && !gehalten_ && !f.edtName->text().isEmpty() && obenBei(Ort::speichern) &&
                    QApplication::activePopupWidget() == nullptr;
         case Art::fokusWeg:
             return wach;
         case Art::fokusZurueck:
             return !f.isActiveWindow() && !f.isMinimized();
         case Art::minimieren:
-            return e.wahl == 0 ? wach && gehalten_ < 0
-                               : !f.isMinimized() && !(wach && gehalten_ < 0);
+            return wach && !gehalten_;
+        case Art::minimierenNebenbei:
+            return !f.isMinimized() && !(wach && !gehalten_);
         case Art::wiederherstellen:
             return f.isMinimized();
         }
@@ -246,23 +229,22 @@ public:
     }
 
     std::vector<Bruch> gib(const Ereignis& e) {
-        const std::size_t meldungenVorher = runde_.rekorder.meldungen.size();
-        const bool eintragVorher = !fenster_.pnlHighscore->isHidden();
-        const Bildschirm vorher = runde_.bildschirm();
+        const Vorher vorher = merkeVorher(e);
+        const std::size_t meldungenVorher = meldungen_.size();
         fuehreAus(e);
+        const std::vector<Meldungsumstand> neue(
+            meldungen_.begin() + static_cast<std::ptrdiff_t>(meldungenVorher), meldungen_.end());
         std::vector<Bruch> brueche;
-        const bool fehlerEingebaut =
-            e.art == Art::speichernScheitert || e.art == Art::tabelleUnlesbarAmEnde;
-        const std::size_t neueMeldungen = runde_.rekorder.meldungen.size() - meldungenVorher;
-        if (neueMeldungen != (fehlerEingebaut ? 1u : 0u)) {
-            brueche.push_back({"6 messages", std::to_string(neueMeldungen) + " message box(es)"});
+        pruefeMeldungsumstaende(e, neue, brueche);
+        // The window stays until the run ends, so a save in the event that ends the program is
+        // checked too.
+        const bool ohneSpeichern = pruefeEintraege(e, vorher.eintrag, !neue.empty(), brueche);
+        if (!beendet()) {
+            pruefeSchirm(brueche);
+            pruefeFenster(e, vorher.bildschirm, brueche);
         }
-        if (beendet()) {
-            return brueche;
-        }
-        pruefeSchirm(brueche);
-        pruefeEintraege(e, eintragVorher, brueche);
-        pruefeFenster(e, vorher, brueche);
+        pruefeMeldungen(e, neue, ohneSpeichern, brueche);
+        pruefeKnopf(vorher, brueche);
         return brueche;
     }
 
@@ -283,8 +265,10 @@ public:
         merke(b.zurueck, "back");
         merke(b.hilfeButton, "?");
         merke(b.hilfePausiert, "paused-by-help");
-        for (const Uhr& uhr : uhren) {
-            merke((fenster_.*uhr.timer)->isActive(), uhr.name);
+        for (const Uhr uhr : alleUhren) {
+            if (timer(fenster_, uhr)->isActive()) {
+                s << ' ' << beschreibe(uhr);
+            }
         }
         // Away from the desktop's focus, what gets the keys once the window has it back.
         const bool wach = fenster_.isActiveWindow() && !fenster_.isMinimized();
@@ -294,60 +278,61 @@ public:
         merke(fenster_.isMinimized(), "| minimised");
         merke(!fenster_.isActiveWindow(), "| inactive");
         merke(!fenster_.edtName->text().isEmpty(), "| name typed");
-        if (gehalten_ >= 0) {
+        if (gehalten_) {
             s << " | holding " << gehaltenName_
-              << (gehaltenTaste_ == Qt::RightButton ? " with the right button" : "");
+              << (rechtsGehalten_ ? " with the right button" : "");
         }
         merke(angebotOffen_, "| entry unsaved");
+        merke(schreibenGesperrt_, "| table cannot be written");
         return s.str();
     }
 
     // A player's plain way out of the state: bring the window back, close a context menu, let go
     // of the mouse, then close the help, the entry, the banner, the list, the credits, the pause
     // and the game, one step at a time.
-    const Ereignis& heimwaerts() const {
+    Ereignis heimwaerts() const {
         const Bildschirm b = runde_.bildschirm();
         if (fenster_.isMinimized()) {
-            return ereignis(Art::wiederherstellen, 0);
+            return {Art::wiederherstellen, {}};
         }
         if (!fenster_.isActiveWindow()) {
-            return ereignis(Art::fokusZurueck, 0);
+            return {Art::fokusZurueck, {}};
         }
         if (QApplication::activePopupWidget() != nullptr) {
-            return ereignis(Art::taste, tasteEscape);
+            return {Art::taste, Tastendruck::escape};
         }
-        if (gehalten_ >= 0) {
-            for (int ort = 0; ort < static_cast<int>(orte().size()); ++ort) {
-                if (nameBei(mitte(ort)) != gehaltenName_) {
-                    return ereignis(Art::loslassen, ort);
+        if (gehalten_) {
+            for (const Ort ort : alleOrte) {
+                if (nameBei(ortImFenster(runde_, ort)) != gehaltenName_) {
+                    return {Art::loslassen, ort};
                 }
             }
         }
         if (b.hilfe) {
-            for (const int ort : {ortZurueck, ortHilfe}) {
+            for (const Ort ort : {Ort::zurueck, Ort::hilfe}) {
                 if (obenBei(ort)) {
-                    return ereignis(Art::klick, ort);
+                    return {Art::klick, ort};
                 }
             }
-            return ereignis(Art::taste, tasteF1);
+            return {Art::taste, Tastendruck::f1};
         }
         if (b.eintrag) {
             if (QApplication::focusWidget() != fenster_.edtName) {
-                return ereignis(Art::klick, ortNamensfeld);
+                return {Art::klick, Ort::namensfeld};
             }
-            return fenster_.edtName->text().isEmpty() ? ereignis(Art::taste, tasteA)
-                                                      : ereignis(Art::klick, ortSpeichern);
+            return fenster_.edtName->text().isEmpty() ? Ereignis{Art::taste, Tastendruck::a}
+                                                      : Ereignis{Art::klick, Ort::speichern};
         }
         if (b.gameover) {
-            return ereignis(Art::klick, ortBanner);
+            return {Art::klick, Ort::banner};
         }
         if (b.zurueck) {
-            return ereignis(Art::klick, ortZurueck);
+            return {Art::klick, Ort::zurueck};
         }
         if (b.zustand == Spielzustand::laeuft) {
-            return ereignis(Art::taste, tasteEscape);
+            return {Art::taste, Tastendruck::escape};
         }
-        return ereignis(Art::klick, ortPauseBeenden);
+        return {Art::klick, Ort::pauseBeenden};
     }
 
     bool imHauptmenue() const {
@@ -355,111 +340,105 @@ public:
             return false;
         }
         const Bildschirm b = runde_.bildschirm();
-        return b.name() == "main menu" && !b.hilfe && !b.zurueck && gehalten_ < 0 &&
+        return b.name() == "main menu" && !b.hilfe && !b.zurueck && !gehalten_ &&
                fenster_.isActiveWindow() && !fenster_.isMinimized();
     }
 
 private:
-    QWidget* komponente(int ort) const {
-        return orte()[static_cast<std::size_t>(ort)].komponente(fenster_);
+    // What an event's checks compare with: the screen before it, and the button a left
+    // release in it falls on, pressed there before, as the player sees it.
+    struct Vorher {
+        Bildschirm bildschirm;
+        bool eintrag = false;
+        bool nameGetippt = false;
+        std::optional<Ort> knopf;
+    };
+
+    Vorher merkeVorher(const Ereignis& e) const {
+        Vorher v{runde_.bildschirm(), !fenster_.pnlHighscore->isHidden(),
+                 !fenster_.edtName->text().isEmpty(), std::nullopt};
+        const bool ohneMenue = QApplication::activePopupWidget() == nullptr;
+        if (e.art == Art::klick && istKnopf(e.ort()) && obenBei(e.ort()) && ohneMenue) {
+            v.knopf = e.ort();
+        }
+        if (e.art == Art::loslassen && istKnopf(e.ort()) && gehalten_ && !rechtsGehalten_ &&
+            gedruecktAuf_ == komponente(fenster_, e.ort()) && obenBei(e.ort())) {
+            v.knopf = e.ort();
+        }
+        return v;
     }
 
-    QPoint mitte(int ort) const { return runde_.mitte(komponente(ort)); }
-
-    // What lies on top at a place, by name: what a press there holds. The pictures, labels and
-    // squares that answer no click are one, as a release does the same on each.
     std::string nameBei(QPoint ort) const {
         const QWidget* oben = fenster_.childAt(ort);
-        for (int i = 0; i < static_cast<int>(orte().size()); ++i) {
-            if (oben == komponente(i)) {
+        for (const Ort o : alleOrte) {
+            if (oben == komponente(fenster_, o)) {
                 return oben->objectName().toStdString();
             }
         }
         return "nothing that acts";
     }
 
-    bool obenBei(int ort) const { return fenster_.childAt(mitte(ort)) == komponente(ort); }
+    bool obenBei(Ort ort) const {
+        return fenster_.childAt(ortImFenster(runde_, ort)) == komponente(fenster_, ort);
+    }
 
     // The table afresh, which the walk then expects as it is.
-    void schreibeVolleTabelle() {
-        runde_.schreibeTabelle(volleTabelle);
+    void schreibeStarttabelle() {
+        runde_.schreibeTabelle(starttabelle(lage_, tabellenPunkte));
         tabelle_ = leseTabelle();
     }
 
     // Lays a J at the top of an empty well over one square (two for a double end), so that the
     // next gravity step locks it, and with the second square the J that follows, each with a
     // square above the well.
-    void endeImNaechstenSchritt(const Ende& ende) {
+    void endeImNaechstenSchritt(Ende ende) {
         Steuerung& s = runde_.steuerung();
         s.spielfeld().leeren();
         fenster_.leereFeld();
         s.spielfeld().setzeZelle(5, 2, 0);
-        if (ende.doppelt) {
+        if (ende == Ende::gleichstandDannPlatz) {
             s.spielfeld().setzeZelle(4, 2, 0);
         }
-        s.spielfeld().setzePunkte(ende.punkteVorher);
+        s.spielfeld().setzePunkte(ende == Ende::platz ? tabellenPunkte : tabellenPunkte - 1);
         s.neuerStein(typJ);
         runde_.tick(fenster_.Timer1);
     }
 
     void fuehreAus(const Ereignis& e) {
-        const std::size_t wahl = static_cast<std::size_t>(e.wahl);
         switch (e.art) {
-        case Art::klick:
-            return runde_.klickeBei(mitte(e.wahl));
-        case Art::doppelklick:
-            return runde_.doppelklickeBei(mitte(e.wahl));
-        case Art::rechtsklick:
-            return runde_.klickeBei(mitte(e.wahl), Qt::RightButton);
-        case Art::mittelklick:
-            return runde_.klickeBei(mitte(e.wahl), Qt::MiddleButton);
         case Art::druck:
-        case Art::rechtsDruck:
-            gehalten_ = e.wahl;
-            gehaltenName_ = nameBei(mitte(e.wahl));
-            gehaltenTaste_ = e.art == Art::druck ? Qt::LeftButton : Qt::RightButton;
-            return runde_.drueckeBei(mitte(e.wahl), gehaltenTaste_);
-        case Art::loslassen:
-            runde_.lasseLosBei(mitte(e.wahl), gehaltenTaste_);
-            gehalten_ = -1;
-            return;
-        case Art::taste:
-        case Art::halten: {
-            const Taste& t = tasten[wahl];
-            return runde_.halte(t.taste, QString::fromLatin1(t.text),
-                                e.art == Art::halten ? anschlaegeGehalten : 1, t.umschalt);
+        case Art::rechtsDruck: {
+            const QPoint ort = ortImFenster(runde_, e.ort());
+            gehalten_ = e.ort();
+            gehaltenName_ = nameBei(ort);
+            rechtsGehalten_ = e.art == Art::rechtsDruck;
+            // A press that closes a context menu goes no further.
+            gedruecktAuf_ =
+                QApplication::activePopupWidget() == nullptr ? fenster_.childAt(ort) : nullptr;
+            return ::gib(runde_, e);
         }
-        case Art::fokusWeg:
-            return runde_.verliereFokus();
-        case Art::fokusZurueck:
-            return runde_.holeFokus();
-        case Art::minimieren:
-            return runde_.minimiere();
-        case Art::wiederherstellen:
-            return runde_.stelleWiederHer();
-        case Art::tick:
-            return runde_.tick(fenster_.*uhren[wahl].timer);
-        case Art::creditsEnde:
-            while (fenster_.tmrCredits->isActive()) {
-                runde_.tick(fenster_.tmrCredits);
-            }
+        case Art::loslassen:
+            ::gib(runde_, e);
+            gehalten_.reset();
             return;
         case Art::ende:
-            schreibeVolleTabelle();
-            return endeImNaechstenSchritt(enden[wahl]);
+            schreibeStarttabelle();
+            return endeImNaechstenSchritt(e.ende());
         case Art::speichernScheitert:
             QDir(QStringLiteral("system")).removeRecursively();
-            runde_.klickeBei(mitte(ortSpeichern));
+            runde_.klickeBei(ortImFenster(runde_, Ort::speichern));
             runde_.ordner.legeBilderAn();
-            schreibeVolleTabelle();
+            schreibeStarttabelle();
             return;
         case Art::tabelleUnlesbarAmEnde:
             QFile::remove(Spielrunde::highscoreDatei);
             QDir().mkpath(Spielrunde::highscoreDatei);
-            endeImNaechstenSchritt(enden[endeMitPlatz]);
+            endeImNaechstenSchritt(Ende::platz);
             QDir(Spielrunde::highscoreDatei).removeRecursively();
-            schreibeVolleTabelle();
+            schreibeStarttabelle();
             return;
+        default:
+            return ::gib(runde_, e);
         }
     }
 
@@ -474,27 +453,27 @@ private:
         const bool hilfe = b.hilfe;
         zurueckVerirrt_ = zurueckVerirrt_ || (s == "main menu" && b.zurueck && !hilfe);
         if (s.starts_with("none")) {
-            brueche.push_back({"1 screens", s});
+            brueche.push_back({Regel::bildschirme, s});
         }
         if ((s == "main menu" || s == "credits" || s == "list") && b.hilfeButton) {
-            brueche.push_back({"1 screens", "the help button on " + s});
+            brueche.push_back({Regel::bildschirme, "the help button on " + s});
         }
         if (b.zurueck && !hilfe && s != "credits" && s != "list") {
-            brueche.push_back({"1 screens", "the back button on " + s, zurueckVerirrt_});
+            brueche.push_back({Regel::bildschirme, "the back button on " + s, zurueckVerirrt_});
         }
         if ((s == "game" || s == "pause") && b.hilfeButton == hilfe) {
-            brueche.push_back({"1 screens",
+            brueche.push_back({Regel::bildschirme,
                                std::string("the help button ") +
                                    (hilfe ? "over the help on " : "missing on ") + s,
                                zurueckVerirrt_});
         }
         if (b.zustand == Spielzustand::laeuft && (b.menue || hilfe)) {
-            brueche.push_back({"2 running game on screen", hilfe
-                                                               ? "the game runs beneath the help"
-                                                               : "the game runs beneath the menu"});
+            brueche.push_back(
+                {Regel::laufendesSpielSichtbar,
+                 hilfe ? "the game runs beneath the help" : "the game runs beneath the menu"});
         }
         if (b.eintrag && (b.menue || b.credits)) {
-            brueche.push_back({"3 entry alone", "the name entry over the menu"});
+            brueche.push_back({Regel::eintragAllein, "the name entry over the menu"});
         }
     }
 
@@ -502,19 +481,28 @@ private:
     // running game runs on.
     void pruefeFenster(const Ereignis& e, const Bildschirm& vorher, std::vector<Bruch>& brueche) {
         const bool desktop = e.art == Art::fokusWeg || e.art == Art::fokusZurueck ||
-                             e.art == Art::minimieren || e.art == Art::wiederherstellen;
+                             e.art == Art::minimieren || e.art == Art::minimierenNebenbei ||
+                             e.art == Art::wiederherstellen;
         if (desktop && !(runde_.bildschirm() == vorher)) {
-            brueche.push_back({"7 desktop", e.name + " changed the screen from " + vorher.name() +
-                                                " to " + runde_.bildschirm().name()});
+            brueche.push_back({Regel::desktop, beschreibe(e) + " changed the screen from " +
+                                                   vorher.name() + " to " +
+                                                   runde_.bildschirm().name()});
         }
     }
 
-    // Every line a save adds must carry the score of the game that offered the entry, once.
-    void pruefeEintraege(const Ereignis& e, bool eintragVorher, std::vector<Bruch>& brueche) {
+    // Every line a save adds must carry the score of the game that offered the entry, once, and
+    // an entry that closes without one has a message saying why. True when it closed so.
+    bool pruefeEintraege(const Ereignis& e, bool eintragVorher, bool gemeldet,
+                         std::vector<Bruch>& brueche) {
         const bool eintrag = !fenster_.pnlHighscore->isHidden();
         if (eintrag && (!eintragVorher || e.art == Art::ende)) {
             angebotOffen_ = true;
             angebotenePunkte_ = runde_.steuerung().spielfeld().punkte();
+            // The disk turns read-only while the entry is open, for the rest of the run.
+            if (lage_ == Dateilage::unbeschreibbareTabelle && !schreibenGesperrt_) {
+                schreibenGesperrt_ = true;
+                sperreTabellenschreiben(true);
+            }
         }
         const std::multiset<std::string> jetzt = leseTabelle();
         std::vector<std::string> neu;
@@ -530,31 +518,139 @@ private:
         for (const std::string& zeile : neu) {
             const std::string erwartet = std::to_string(angebotenePunkte_) + ';';
             if (!angebotOffen_) {
-                brueche.push_back({"4 saved score", "a second save: " + zeile});
+                brueche.push_back({Regel::angebotGespeichert, "a second save: " + zeile});
             } else if (!zeile.starts_with(erwartet)) {
-                brueche.push_back({"4 saved score", "offered " + std::to_string(angebotenePunkte_) +
-                                                        " points, saved " + zeile});
+                brueche.push_back(
+                    {Regel::angebotGespeichert,
+                     "offered " + std::to_string(angebotenePunkte_) + " points, saved " + zeile});
             }
             angebotOffen_ = false;
         }
         if (eintragVorher && !eintrag && angebotOffen_) {
-            if (e.art != Art::speichernScheitert) {
-                brueche.push_back({"4 saved score", "the entry closed and nothing was saved"});
+            if (!gemeldet) {
+                brueche.push_back({Regel::angebotGespeichert,
+                                   "the entry of " + std::to_string(angebotenePunkte_) +
+                                       " points closed, nothing was saved and no message said "
+                                       "why"});
             }
             angebotOffen_ = false;
+            return true;
+        }
+        return false;
+    }
+
+    // A message box shows only for a file fault, once: a fault the walk made, an offered entry
+    // the table did not take, a table that cannot be written back as the list opens or a game
+    // ends, or a button's face the game cannot use.
+    void pruefeMeldungen(const Ereignis& e, const std::vector<Meldungsumstand>& neue,
+                         bool ohneSpeichern, std::vector<Bruch>& brueche) {
+        const bool fehlerGemacht =
+            e.art == Art::speichernScheitert || e.art == Art::tabelleUnlesbarAmEnde;
+        const std::size_t erwartet = fehlerGemacht || ohneSpeichern ? 1 : 0;
+        std::vector<QString> andere;
+        for (const Meldungsumstand& m : neue) {
+            if (m.schreibtZurueck && schreibenGesperrt_) {
+                continue;
+            }
+            if (!nenntGesicht(m.text)) {
+                andere.push_back(m.text);
+            }
+        }
+        // Where an entry closed unsaved, the missing message is the entry's rule's to report.
+        if (fehlerGemacht ? andere.size() != erwartet : andere.size() > erwartet) {
+            brueche.push_back({Regel::meldungen,
+                               std::to_string(andere.size()) + " message box(es)" +
+                                   (andere.empty() ? "" : ": " + andere.front().toStdString())});
         }
     }
 
-    Spielrunde runde_{typJ, Spielordner::Bilder::verweis};
+    // A modal box runs an event loop of its own: over a running game, the gravity timer goes on
+    // under it where the player cannot steer; opened by a press, it takes the release, so the
+    // button pressed never acts. (A game that ends on its own with a button held elsewhere
+    // leaves that button nothing to do.)
+    void pruefeMeldungsumstaende(const Ereignis& e, const std::vector<Meldungsumstand>& neue,
+                                 std::vector<Bruch>& brueche) {
+        const bool maus = e.art == Art::klick || e.art == Art::doppelklick ||
+                          e.art == Art::rechtsklick || e.art == Art::mittelklick ||
+                          e.art == Art::druck || e.art == Art::rechtsDruck;
+        for (const Meldungsumstand& m : neue) {
+            if (m.spielLaeuft) {
+                brueche.push_back({Regel::keineMeldungImSpiel,
+                                   "a message box over a running game: " + m.text.toStdString()});
+            }
+            if (maus && m.maustasteGehalten) {
+                brueche.push_back(
+                    {Regel::keineMeldungImSpiel,
+                     "a message box while a mouse button is held: " + m.text.toStdString()});
+            }
+        }
+    }
+
+    // The action each button is for, as what it leaves on screen; the save's needs a name.
+    bool hatGewirkt(Ort knopf, const Vorher& v) const {
+        if (beendet()) {
+            return knopf == Ort::beenden;
+        }
+        const Bildschirm b = runde_.bildschirm();
+        switch (knopf) {
+        case Ort::spielstarten:
+            return b.zustand != Spielzustand::keinSpiel;
+        case Ort::highscores:
+            return b.zurueck && !b.knoepfe;
+        case Ort::credits:
+            return b.credits;
+        case Ort::beenden:
+            return false;
+        case Ort::zurueck:
+            return !b.hilfe && !b.zurueck;
+        case Ort::weiter:
+            return !b.pause && b.zustand == Spielzustand::laeuft;
+        case Ort::pauseBeenden:
+            return b.zustand == Spielzustand::keinSpiel;
+        case Ort::hilfe:
+            return b.hilfe != v.bildschirm.hilfe;
+        case Ort::speichern:
+            return !v.nameGetippt || !b.eintrag;
+        case Ort::banner:
+        case Ort::namensfeld:
+            break;
+        }
+        return true;
+    }
+
+    void pruefeKnopf(const Vorher& v, std::vector<Bruch>& brueche) const {
+        if (!v.knopf) {
+            return;
+        }
+        const std::string name = beschreibe(*v.knopf);
+        if (!hatGewirkt(*v.knopf, v)) {
+            brueche.push_back({Regel::knopfWirkt, "released over " + name + " on " +
+                                                      v.bildschirm.name() + ", it did nothing"});
+        }
+        if (*v.knopf == Ort::zurueck && v.bildschirm.hilfe &&
+            v.bildschirm.zustand == Spielzustand::pausiert && !beendet() &&
+            runde_.bildschirm().zustand != Spielzustand::laeuft) {
+            brueche.push_back({Regel::zurueckSetztFort,
+                               "the game paused beneath the help still waits after " + name});
+        }
+    }
+
+    Dateilage lage_;
+    Kastenschleife kasten_;
+    // Declared before the window, which may report as it closes.
+    std::vector<Meldungsumstand> meldungen_;
+    Spielrunde runde_;
     TdieGUI& fenster_ = runde_.fenster;
     std::multiset<std::string> tabelle_;
     bool angebotOffen_ = false;
     int angebotenePunkte_ = 0;
+    bool schreibenGesperrt_ = false;
     bool zurueckVerirrt_ = false;
-    /* the place where a mouse button is held down, or -1, what it was pressed on, and which */
-    int gehalten_ = -1;
+    /* the place where a mouse button is held down, what lay on top there, and which button */
+    std::optional<Ort> gehalten_;
     std::string gehaltenName_;
-    Qt::MouseButton gehaltenTaste_ = Qt::LeftButton;
+    const QWidget* gedruecktAuf_ = nullptr;
+    bool rechtsGehalten_ = false;
 };
 
 struct Knoten {
@@ -584,13 +680,14 @@ bool wiederhole(Lauf& lauf, const Folge& folge) {
 
 // Where the transitions walked show no way home (the last level's states were not walked on),
 // the player's plain way out must lead there.
-bool findetHeim(const Folge& weg) {
-    Lauf lauf;
+bool findetHeim(Dateilage lage, const Folge& weg) {
+    Lauf lauf(lage);
     if (!wiederhole(lauf, weg)) {
         return false;
     }
-    for (int schritt = 0; schritt < 12 && !lauf.beendet() && !lauf.imHauptmenue(); ++schritt) {
-        const Ereignis& e = lauf.heimwaerts();
+    for (int schritt = 0; schritt < heimwegHoechstens && !lauf.beendet() && !lauf.imHauptmenue();
+         ++schritt) {
+        const Ereignis e = lauf.heimwaerts();
         if (!lauf.anwendbar(e)) {
             return false;
         }
@@ -609,9 +706,38 @@ const std::vector<Ereignis>& alleEreignisse() {
 std::string beschreibe(const Folge& folge) {
     std::string text;
     for (const int i : folge) {
-        text += (text.empty() ? "" : ", ") + alleEreignisse()[static_cast<std::size_t>(i)].name;
+        text += (text.empty() ? "" : ", ") +
+                ::beschreibe(alleEreignisse()[static_cast<std::size_t>(i)]);
     }
     return text.empty() ? "(the start)" : text;
+}
+
+std::string beschreibe(Regel regel) {
+    switch (regel) {
+    case Regel::bildschirme:
+        return "1 screens";
+    case Regel::laufendesSpielSichtbar:
+        return "2 running game on screen";
+    case Regel::eintragAllein:
+        return "3 entry alone";
+    case Regel::angebotGespeichert:
+        return "4 an offered entry is stored with its score, once, or a message says why";
+    case Regel::heimweg:
+        return "5 way home";
+    case Regel::meldungen:
+        return "6 a message box only for a file fault, once";
+    case Regel::desktop:
+        return "7 desktop";
+    case Regel::knopfWirkt:
+        return "8 a release over a shown button performs its action";
+    case Regel::keineMeldungImSpiel:
+        return "9 no message box over a running game or a held mouse button";
+    case Regel::zurueckSetztFort:
+        return "10 Zurück resumes the game paused beneath the help";
+    case Regel::wiederholung:
+        return "replay";
+    }
+    return {};
 }
 
 namespace {
@@ -619,8 +745,9 @@ namespace {
 // The states found so far, the events tried from each and where they led.
 class Karte {
 public:
-    Karte(Ergebnis& ergebnis, bool tief) : ergebnis_(ergebnis), tief_(tief) {
-        Lauf lauf;
+    Karte(Ergebnis& ergebnis, Dateilage lage, bool tief)
+        : ergebnis_(ergebnis), lage_(lage), tief_(tief) {
+        Lauf lauf(lage_);
         ++ergebnis_.laeufe;
         neuerKnoten(lauf, {}, 0);
     }
@@ -635,11 +762,13 @@ public:
         const std::vector<std::string> ziele = stufen_[static_cast<std::size_t>(stufe)];
         for (const std::string& ziel : ziele) {
             while (knoten_.at(ziel).hatOffene()) {
-                Lauf lauf;
+                Lauf lauf(lage_);
                 ++ergebnis_.laeufe;
                 const Knoten& k = knoten_.at(ziel);
                 if (!wiederhole(lauf, k.weg) || lauf.schluessel() != ziel) {
-                    merke({{"replay", "does not reach the same state again: " + ziel}}, k.weg);
+                    merke({{Regel::wiederholung, "does not reach the same state again: " + ziel +
+                                                     "\n    but: " + lauf.schluessel()}},
+                          k.weg);
                     std::fill(knoten_[ziel].versucht.begin(), knoten_[ziel].versucht.end(), true);
                     break;
                 }
@@ -657,7 +786,8 @@ public:
     // Keeps each broken rule once, with the shortest sequence that breaks it.
     void merke(const std::vector<Bruch>& brueche, const Folge& folge) {
         for (const Bruch& bruch : brueche) {
-            const std::string art = bruch.regel + bruch.was + (bruch.gewollt ? "+" : "");
+            const std::string art =
+                beschreibe(bruch.regel) + bruch.was + (bruch.gewollt ? "+" : "");
             const auto [stelle, neu] = gemeldet_.try_emplace(art, ergebnis_.verstoesse.size());
             if (neu) {
                 ergebnis_.verstoesse.push_back({bruch.regel, bruch.was, folge, bruch.gewollt});
@@ -672,10 +802,8 @@ private:
     void neuerKnoten(const Lauf& lauf, const Folge& weg, int stufe) {
         const std::string schluessel = lauf.schluessel();
         std::vector<bool> versucht(alleEreignisse().size(), lauf.beendet());
-        if (!tief_) {
-            for (std::size_t i = 0; i < versucht.size(); ++i) {
-                versucht[i] = versucht[i] || alleEreignisse()[i].nurTief;
-            }
+        for (std::size_t i = 0; i < versucht.size(); ++i) {
+            versucht[i] = versucht[i] || !gehoertZumLauf(alleEreignisse()[i], lage_, tief_);
         }
         knoten_.emplace(schluessel,
                         Knoten{weg, stufe, std::move(versucht), {}, lauf.imHauptmenue()});
@@ -763,16 +891,16 @@ private:
     // a state that has some; the events are checked like any other, on the way they took.
     bool gehHeimwaerts(Lauf& lauf, std::string& hier) {
         Folge folge = knoten_.at(hier).weg;
-        for (int schritt = 0; schritt < 12; ++schritt) {
+        for (int schritt = 0; schritt < heimwegHoechstens; ++schritt) {
             if (const auto bekannt = knoten_.find(hier);
                 bekannt != knoten_.end() && !bekannt->second.kanten.empty()) {
                 return true;
             }
-            const Ereignis& e = lauf.heimwaerts();
+            const Ereignis e = lauf.heimwaerts();
             if (lauf.beendet() || !lauf.anwendbar(e)) {
                 return false;
             }
-            folge.push_back(static_cast<int>(&e - alleEreignisse().data()));
+            folge.push_back(nummer(e));
             merke(lauf.gib(e), folge);
             ++ergebnis_.ereignisse;
             hier = lauf.schluessel();
@@ -781,6 +909,7 @@ private:
     }
 
     Ergebnis& ergebnis_;
+    Dateilage lage_;
     bool tief_;
     std::map<std::string, Knoten> knoten_;
     std::vector<std::vector<std::string>> stufen_;
@@ -793,11 +922,21 @@ bool gebrochen(const Ergebnis& ergebnis) {
                        [](const Verstoss& v) { return !v.gewollt; });
 }
 
+// Leaves the table writable for what runs after the walk.
+class Schreibsperre {
+public:
+    Schreibsperre() = default;
+    ~Schreibsperre() { sperreTabellenschreiben(false); }
+    Schreibsperre(const Schreibsperre&) = delete;
+    Schreibsperre& operator=(const Schreibsperre&) = delete;
+};
+
 } // namespace
 
-Ergebnis erkunde(int kappe, bool tief) {
+Ergebnis erkunde(Dateilage lage, int kappe, bool tief) {
+    const Schreibsperre sperre;
     Ergebnis ergebnis;
-    Karte karte(ergebnis, tief);
+    Karte karte(ergebnis, lage, tief);
     int stufe = 0;
     // A broken rule stops the walk after its level, which holds the shortest sequences that
     // break it: past it the broken states multiply without end.
@@ -842,8 +981,8 @@ Ergebnis erkunde(int kappe, bool tief) {
             continue;
         }
         ++ergebnis.laeufe;
-        if (ergebnis.fixpunkt || !findetHeim(k.weg)) {
-            karte.merke({{"5 way home", "no way back from " + schluessel}}, k.weg);
+        if (ergebnis.fixpunkt || !findetHeim(lage, k.weg)) {
+            karte.merke({{Regel::heimweg, "no way back from " + schluessel}}, k.weg);
         }
     }
 

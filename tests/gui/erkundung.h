@@ -1,7 +1,9 @@
 #pragma once
 
+#include "dateilage.h"
+#include "ereignis.h"
+
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -9,49 +11,35 @@
 // breadth first until a level adds no new state, and checks after every event what the player
 // must be able to rely on. States are told apart by what the player sees and what runs, a
 // finite set, so each is visited once and the walk ends: at its fixpoint it has checked every
-// state its events can reach.
+// state its events can reach. Each walk plays on one Dateilage.
 namespace erkundung {
 
-// One event the walk can give: a click (with any button, or double), a press (left or right) or
-// a release at a button's centre, a key pressed or held, a timer's tick, the window losing or
-// getting back the activation, minimised or restored, or a game end or file fault that the walk
+// The events the walk gives, in the order it tries them: every event of the window tests'
+// vocabulary at every place, key and timer it has, and the game ends and file faults the walk
 // prepares and then lets happen.
-struct Ereignis {
-    enum class Art {
-        klick,
-        doppelklick,
-        rechtsklick,
-        mittelklick,
-        druck,
-        rechtsDruck,
-        loslassen,
-        taste,
-        halten,
-        tick,
-        creditsEnde,
-        ende,
-        speichernScheitert,
-        tabelleUnlesbarAmEnde,
-        fokusWeg,
-        fokusZurueck,
-        minimieren,
-        wiederherstellen,
-    };
-    Art art;
-    /* a place, a key, a timer or a kind of end */
-    int wahl = 0;
-    std::string name;
-    // Given only in the deeper run, as it multiplies the states past what ctest can wait for.
-    bool nurTief = false;
-};
-
-// The events the walk gives, in the order it tries them.
 const std::vector<Ereignis>& alleEreignisse();
 
 using Folge = std::vector<int>;
 
+enum class Regel {
+    bildschirme,
+    laufendesSpielSichtbar,
+    eintragAllein,
+    angebotGespeichert,
+    heimweg,
+    meldungen,
+    desktop,
+    knopfWirkt,
+    keineMeldungImSpiel,
+    zurueckSetztFort,
+    wiederholung,
+};
+
+/* the rule as the report states it */
+std::string beschreibe(Regel regel);
+
 struct Verstoss {
-    std::string regel;
+    Regel regel;
     std::string was;
     /* indices into alleEreignisse(), shortest first */
     Folge folge;
@@ -63,7 +51,7 @@ struct Ergebnis {
     // The levels walked, and whether the last one found no new state.
     int tiefe = 0;
     bool fixpunkt = false;
-    /* state key -> the shortest sequence that reaches it */
+    /* state -> the shortest sequence that reaches it */
     std::map<std::string, Folge> zustaende;
     /* distinct (state, event) pairs tried */
     long uebergaenge = 0;
@@ -76,7 +64,7 @@ struct Ergebnis {
 // Breadth first until no new state appears, until kappe levels are walked (0: no cap) or after
 // the level that first breaks a rule; the events of the states beyond are not tried, but every
 // state found has its way home checked. tief adds the events of the deeper run.
-Ergebnis erkunde(int kappe, bool tief);
+Ergebnis erkunde(Dateilage lage, int kappe, bool tief);
 
 std::string beschreibe(const Folge& folge);
 

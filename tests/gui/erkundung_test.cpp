@@ -6,18 +6,20 @@
 #include <iostream>
 #include <sstream>
 
-// The walk goes on to its fixpoint unless FALBRIK_ERKUNDUNG_TIEFE caps its levels; with
-// FALBRIK_ERKUNDUNG_TIEF set it adds the events of the deeper run, and with
-// FALBRIK_ERKUNDUNG_ZUSTAENDE set it lists every state it found with the way there.
-TEST(Erkundung, EverySequenceOfEventsKeepsThePlayersScreensAndScores) {
+namespace {
+
+// Walks to the fixpoint unless FALBRIK_ERKUNDUNG_TIEFE caps the levels, and with
+// FALBRIK_ERKUNDUNG_ZUSTAENDE set lists every state it found with the way there. Every rule
+// broken fails the test with its shortest sequence; what the rules state plainly is printed.
+void walke(Dateilage lage, bool tief) {
     const int kappe = qEnvironmentVariableIntValue("FALBRIK_ERKUNDUNG_TIEFE");
-    const bool tief = qEnvironmentVariableIsSet("FALBRIK_ERKUNDUNG_TIEF");
     const auto anfang = std::chrono::steady_clock::now();
-    const erkundung::Ergebnis ergebnis = erkundung::erkunde(kappe, tief);
+    const erkundung::Ergebnis ergebnis = erkundung::erkunde(lage, kappe, tief);
     const auto sekunden =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - anfang);
+    const std::string lauf = beschreibe(lage) + (tief ? ", deeper" : "");
 
-    std::cout << (tief ? "deeper run, " : "") << ergebnis.tiefe << " levels, " << ergebnis.laeufe
+    std::cout << lauf << ": " << ergebnis.tiefe << " levels, " << ergebnis.laeufe
               << " window runs, " << ergebnis.ereignisse << " events given, " << sekunden.count()
               << " s\n";
     if (qEnvironmentVariableIsSet("FALBRIK_ERKUNDUNG_ZUSTAENDE")) {
@@ -25,22 +27,43 @@ TEST(Erkundung, EverySequenceOfEventsKeepsThePlayersScreensAndScores) {
             std::cout << zustand << "\n    " << erkundung::beschreibe(weg) << '\n';
         }
     }
+    std::ostringstream gewollt;
     for (const erkundung::Verstoss& verstoss : ergebnis.verstoesse) {
         std::ostringstream text;
-        text << "rule " << verstoss.regel << ": " << verstoss.was
+        text << "rule " << erkundung::beschreibe(verstoss.regel) << ": " << verstoss.was
              << "\n    after: " << erkundung::beschreibe(verstoss.folge);
         if (verstoss.gewollt) {
-            std::cout << "kept, as the rules say: " << text.str() << '\n';
+            gewollt << "kept, as the rules say: " << text.str() << '\n';
         } else {
             ADD_FAILURE() << text.str();
         }
     }
     if (ergebnis.fixpunkt) {
-        std::cout << "fixpoint reached: ";
+        std::cout << "fixpoint reached (" << lauf << "): ";
     } else {
-        std::cout << "no fixpoint: " << (HasFailure() ? "a broken rule" : "the cap")
+        std::cout << "no fixpoint (" << lauf
+                  << "): " << (::testing::Test::HasFailure() ? "a broken rule" : "the cap")
                   << " stopped the walk after " << ergebnis.tiefe << " levels, with ";
     }
-    std::cout << ergebnis.zustaende.size() << " states, " << ergebnis.uebergaenge << " transitions"
-              << std::endl;
+    std::cout << ergebnis.zustaende.size() << " states, " << ergebnis.uebergaenge
+              << " transitions\n"
+              << gewollt.str() << std::flush;
 }
+
+class Erkundung : public testing::TestWithParam<Dateilage> {};
+
+TEST_P(Erkundung, EverySequenceOfEventsKeepsThePlayersScreensAndScores) {
+    walke(GetParam(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, Erkundung, testing::ValuesIn(alleDateilagen),
+                         [](const testing::TestParamInfo<Dateilage>& lauf) {
+                             return kennung(lauf.param);
+                         });
+
+// The right button held down, and minimising from any state, over the files as shipped.
+TEST(ErkundungTief, EverySequenceWithTheRightButtonHeldAndMinimisingAnywhere) {
+    walke(Dateilage::wieGeliefert, true);
+}
+
+} // namespace

@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
+#include <utility>
 
-Spielordner::Spielordner(Bilder bilder) : bilder_(bilder) {
+Spielordner::Spielordner(Bilder bilder, QString quelle)
+    : bilder_(bilder),
+      quelle_(quelle.isEmpty() ? QStringLiteral(FALBRIK_QUELLE "/system/gfx") : std::move(quelle)) {
     legeBilderAn();
 }
 
 void Spielordner::legeBilderAn() {
-    const QDir quelle(QStringLiteral(FALBRIK_QUELLE "/system/gfx"));
+    const QDir quelle(quelle_);
     const QDir ziel(QStringLiteral("system/gfx"));
     if (bilder_ == Bilder::verweis) {
         if (!QDir().mkpath(QStringLiteral("system")) ||

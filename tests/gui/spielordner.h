@@ -13,7 +13,8 @@ public:
     // for a test that makes thousands of windows and changes no picture.
     enum class Bilder { kopie, verweis };
 
-    explicit Spielordner(Bilder bilder = Bilder::kopie);
+    /* quelle: the folder the pictures come from, the game's own unless given */
+    explicit Spielordner(Bilder bilder = Bilder::kopie, QString quelle = {});
 
     // Puts the pictures into system/gfx, again after a test removed the folder.
     void legeBilderAn();
@@ -24,4 +25,5 @@ public:
 private:
     Arbeitsverzeichnis verzeichnis_;
     Bilder bilder_;
+    QString quelle_;
 };

@@ -7,8 +7,8 @@
 #include <QTimerEvent>
 #include <stdexcept>
 
-Spielrunde::Spielrunde(unsigned int stein, Spielordner::Bilder bilder)
-    : ordner(bilder), fenster(std::make_unique<FesterZufall>(stein)) {
+Spielrunde::Spielrunde(unsigned int stein, Spielordner::Bilder bilder, const QString& bilderQuelle)
+    : ordner(bilder, bilderQuelle), fenster(std::make_unique<FesterZufall>(stein)) {
     for (QTimer* timer : {fenster.Timer1, fenster.tmrCredits, fenster.tmrGameover}) {
         timer->installEventFilter(&sperre_);
     }

@@ -23,9 +23,10 @@ class Spielrunde {
 public:
     static constexpr const char* highscoreDatei = "system/highscore.fa";
 
-    /* stein 0..6 */
+    /* stein 0..6; bilderQuelle as Spielordner's */
     explicit Spielrunde(unsigned int stein = 0,
-                        Spielordner::Bilder bilder = Spielordner::Bilder::kopie);
+                        Spielordner::Bilder bilder = Spielordner::Bilder::kopie,
+                        const QString& bilderQuelle = {});
 
     Spielordner ordner;
     Meldungsrekorder rekorder;
