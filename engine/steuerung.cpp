@@ -115,7 +115,7 @@ void Steuerung::spielEnde() {
     const int punkte = spielfeld_.punkte();
     bool highscore = false;
     try {
-        highscoresLaden();
+        highscoresGeordnetLaden();
         highscore = schlaegtEinenPlatz(punkte);
     } catch (...) {
         // Without an end panel the player would be stuck on the board with the menu hidden;
@@ -213,8 +213,16 @@ int Steuerung::highscorePunkte(int i) const {
     return highscore_.punkte(i);
 }
 
-void Steuerung::highscoreEintragen(const std::string& name) {
+// A table edited by hand may stand in any order. The offer and the entry judge it alike in score
+// order, so that a place offered is a place stored; the file keeps its order until an entry is
+// written.
+void Steuerung::highscoresGeordnetLaden() {
     highscoresLaden();
+    highscore_.sortieren();
+}
+
+void Steuerung::highscoreEintragen(const std::string& name) {
+    highscoresGeordnetLaden();
     highscore_.eintragen(spielfeld_.punkte(), name);
 }
 

@@ -62,6 +62,7 @@ private:
     void verschiebeStein(int dx, int dy);
     bool kannVerschieben(int dx) const;
     void beschleunigen();
+    void highscoresGeordnetLaden();
     bool schlaegtEinenPlatz(int punkte) const;
 
     Anzeige& anzeige_;

@@ -5,12 +5,16 @@
 #include "tdiegui.h"
 
 #include <array>
+#include <exception>
+#include <set>
+#include <string>
 
 namespace {
 
 // Every button follows one pattern: the pressed face on the press, the normal face on the
 // release, then the action if the release happened on the button. The faces come from files
-// beside the program; a missing file leaves the face as it is and the action still runs.
+// beside the program; a file that is missing or cannot be used leaves the face as it is, and the
+// action runs all the same.
 struct Bildknopf {
     Bild* TdieGUI::*bild;
     const char* gedruecktDatei;
@@ -41,19 +45,29 @@ const std::array<Bildknopf, 9> bildknoepfe = {{
      "system/gfx/highscore_speichern.jpg", "Speichern", &TdieGUI::highscoreSpeichern},
 }};
 
+// A message box would open while the mouse button is held, swallow its release and so the
+// button's action, or stand over a game that runs on beneath it. Whoever restyles the game reads
+// on the terminal why a face of theirs is not shown, once for each file.
+void meldeUnbrauchbar(const char* datei, const char* grund) {
+    static std::set<std::string> gemeldet;
+    if (gemeldet.insert(datei).second) {
+        qWarning("%s; the button keeps the face it has.", grund);
+    }
+}
+
 void ladeFallsVorhanden(Bild* bild, const char* datei) {
     const QString pfad = QString::fromLatin1(datei);
     try {
         if (const auto gesicht = JpegBild::ausDatei(pfad, bild->size())) {
             bild->setzeBild(*gesicht, Zwilling::neben(pfad, bild->size()));
         }
-    } catch (const JpegBild::Abgelehnt&) {
-        // A face of another size than the button, or a file too large for any, counts as none.
+    } catch (const std::exception& fehler) {
+        meldeUnbrauchbar(datei, fehler.what());
     }
 }
 
 auto zeigeGesicht(Bild* bild, const char* datei) {
-    return [bild, datei] { Anwendung::bewacht([&] { ladeFallsVorhanden(bild, datei); }); };
+    return [bild, datei] { ladeFallsVorhanden(bild, datei); };
 }
 
 // The pass ends when Label6, 16 pixels high, has wholly passed behind the logo.

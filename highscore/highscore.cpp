@@ -26,24 +26,6 @@ int zahlfeld(const std::vector<std::string>& zeilen, int i, Feld feld) {
     return text.empty() ? -1 : ganzzahl(text);
 }
 
-// Sorts a permutation first, so that a conversion error leaves the table as it was.
-void sortieren(std::vector<std::string>& zeilen) {
-    if (zeilen.size() < 2) {
-        return;
-    }
-    std::vector<int> reihenfolge(zeilen.size());
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&zeilen](int i1, int i2) {
-        return Highscore::vergleichePunkte(zeilen, i1, i2) < 0;
-    });
-    std::vector<std::string> sortiert;
-    sortiert.reserve(zeilen.size());
-    for (const int i : reihenfolge) {
-        sortiert.push_back(std::move(zeilen[static_cast<std::size_t>(i)]));
-    }
-    zeilen = std::move(sortiert);
-}
-
 void speichern(const std::vector<std::string>& zeilen) {
     Zeilendatei(Highscore::dateiName).schreiben(zeilen);
 }
@@ -59,6 +41,23 @@ void Highscore::laden() {
 void Highscore::pruefenUndSpeichern() {
     std::erase_if(zeilen_, [](const std::string& zeile) { return !bestehtPruefung(zeile); });
     speichern(zeilen_);
+}
+
+// Sorts a permutation first, so that a conversion error leaves the table as it was.
+void Highscore::sortieren() {
+    if (zeilen_.size() < 2) {
+        return;
+    }
+    std::vector<int> reihenfolge(zeilen_.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                     [this](int i1, int i2) { return vergleichePunkte(zeilen_, i1, i2) < 0; });
+    std::vector<std::string> sortiert;
+    sortiert.reserve(zeilen_.size());
+    for (const int i : reihenfolge) {
+        sortiert.push_back(std::move(zeilen_[static_cast<std::size_t>(i)]));
+    }
+    zeilen_ = std::move(sortiert);
 }
 
 // Written as it is, such a name would make its own line fail the check at the next load, or a
@@ -77,7 +76,7 @@ void Highscore::eintragen(int neuePunkte, const std::string& neuerName) {
     }
     zeilen_.push_back(std::to_string(neuePunkte) + ';' + neuerName + ';' +
                       std::to_string(berechnePruefziffer(neuePunkte, neuerName)) + ';');
-    sortieren(zeilen_);
+    sortieren();
     speichern(zeilen_);
 }
 

@@ -14,6 +14,10 @@ public:
     void laden();
     // Drops every line that is no valid entry, then writes the file.
     void pruefenUndSpeichern();
+    // Puts the lines in score order, highest first, in memory only. Equal scores keep their
+    // order, so a table the game wrote itself stays as it is, byte for byte.
+    /* a line whose score field is no integer throws, leaving the table as it was */
+    void sortieren();
     // Enters the game when the table has fewer than ten lines or the score beats the last line;
     // the table then keeps at most ten lines, highest score first, and is written. A name that
     // no line could carry (see istZeilenName) is refused: nothing changes and nothing is written.

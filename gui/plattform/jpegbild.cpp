@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <turbojpeg.h>
 
 namespace JpegBild {
@@ -22,8 +23,17 @@ struct DekoderFreigabe {
 };
 using Dekoder = std::unique_ptr<void, DekoderFreigabe>;
 
+// Some of the decoder's messages begin with the library function that failed
+// ("tjDecompressHeader3(): ..."), a name that means nothing to the player.
 [[noreturn]] void wirfDekoderFehler(void* dekoder) {
-    throw std::runtime_error(tjGetErrorStr2(dekoder));
+    std::string_view meldung = tjGetErrorStr2(dekoder);
+    constexpr std::string_view nachFunktion = "(): ";
+    if (const auto ende = meldung.find(nachFunktion);
+        ende != std::string_view::npos &&
+        meldung.substr(0, ende).find(' ') == std::string_view::npos) {
+        meldung.remove_prefix(ende + nachFunktion.size());
+    }
+    throw std::runtime_error(std::string(meldung));
 }
 
 // The compressed data as the decoder takes it, and the picture size its header gives.
@@ -72,7 +82,7 @@ std::optional<QByteArray> leseInhalt(const QString& pfad) {
     case Gelesen::Art::keineDatei:
         return std::nullopt;
     case Gelesen::Art::nichtLesbar:
-        throw std::runtime_error("Cannot open file " + name);
+        throw std::runtime_error(name + " cannot be read");
     case Gelesen::Art::zuGross:
         break;
     }
@@ -114,8 +124,8 @@ QImage ausBytes(const QByteArray& daten, QSize erwartet) {
     return bild;
 }
 
-// The decoder's messages say nothing of the file, and an empty file would only get "Invalid
-// argument" from it.
+// The decoder's messages say nothing of the file and speak of its inner workings, so each is
+// given as the detail of one plain reason; an empty file would only get "Invalid argument".
 std::optional<QImage> ausDatei(const QString& pfad, QSize erwartet) {
     const std::optional<QByteArray> daten = leseInhalt(pfad);
     if (!daten) {
@@ -130,7 +140,8 @@ std::optional<QImage> ausDatei(const QString& pfad, QSize erwartet) {
     } catch (const Abgelehnt& fehler) {
         throw Abgelehnt(name + ": " + fehler.what());
     } catch (const std::runtime_error& fehler) {
-        throw std::runtime_error(name + ": " + fehler.what());
+        throw std::runtime_error(name + " is not a JPEG picture the game can show (" +
+                                 fehler.what() + ")");
     }
 }
 

@@ -25,7 +25,7 @@ public:
 };
 
 // Reads only the header.
-/* throws std::runtime_error carrying the decoder's message */
+/* throws std::runtime_error carrying the decoder's message, without the names of its functions */
 QSize groesse(const QByteArray& daten);
 
 // The header is checked before any pixel memory is taken.
@@ -38,7 +38,7 @@ QImage ausBytes(const QByteArray& daten, QSize erwartet);
 /* nothing when no regular file is there (missing, a folder, a FIFO, a device, a link to none of
    them); throws Abgelehnt naming the file when it is larger than hoechstgroesse or its header
    is not of size erwartet, std::runtime_error naming the file when it cannot be read, is empty
-   or cannot be decoded */
+   or cannot be decoded; every message is in the player's words */
 std::optional<QImage> ausDatei(const QString& pfad, QSize erwartet);
 
 } // namespace JpegBild

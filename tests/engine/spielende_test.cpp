@@ -74,6 +74,72 @@ TEST_F(SpielEndeTest, AScoreQualifiesWhenItBeatsAtLeastOneOfTenPlaces) {
     }
 }
 
+using Tabelle = std::vector<std::pair<int, std::string>>;
+
+Tabelle mitNamen(const std::vector<int>& punkte) {
+    Tabelle tabelle;
+    for (const int p : punkte) {
+        tabelle.emplace_back(p, "Anna");
+    }
+    return tabelle;
+}
+
+struct AngebotFall {
+    std::string name;
+    std::vector<int> tabelle;
+    int punkte;
+    /* the table after "Zed" was saved; empty when no entry is offered */
+    Tabelle danach;
+};
+
+// A table edited by hand may hold more than ten lines, in any order. Whatever it holds, a name
+// given for an offered place goes in with the game's score, and lines better than it stay; the
+// file keeps its order until then.
+TEST_F(SpielEndeTest, AnOfferedPlaceIsAStoredPlaceInATableOfAnyOrder) {
+    const std::vector<int> neunMal1000(9, 1000);
+    std::vector<int> niedrigsteZuerst = {0};
+    niedrigsteZuerst.insert(niedrigsteZuerst.end(), neunMal1000.begin(), neunMal1000.end());
+    std::vector<int> gleichMitDerNiedrigsten = niedrigsteZuerst;
+    gleichMitDerNiedrigsten[0] = 13;
+    const std::vector<int> zwoelfAbsteigend = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5, 1};
+    const std::vector<int> zwoelfUngeordnet = {1, 5, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+    const std::vector<int> zwoelfNiedrigsteZuerst = {1, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5};
+
+    Tabelle neunMal1000Und13 = mitNamen(neunMal1000);
+    neunMal1000Und13.emplace_back(13, "Zed");
+    Tabelle zwoelfMit55 = mitNamen({100, 90, 80, 70, 60, 55});
+    zwoelfMit55[5].second = "Zed";
+    const Tabelle rest = mitNamen({50, 40, 30, 20});
+    zwoelfMit55.insert(zwoelfMit55.end(), rest.begin(), rest.end());
+
+    const std::vector<AngebotFall> faelle = {
+        {"lowest first, then nine of 1000", niedrigsteZuerst, 13, neunMal1000Und13},
+        {"lowest first, a tie with it", gleichMitDerNiedrigsten, 13, {}},
+        {"twelve in order, beating only the two past the tenth", zwoelfAbsteigend, 7, {}},
+        {"twelve, the two lowest first", zwoelfUngeordnet, 55, zwoelfMit55},
+        {"twelve, the lowest first, beating only two past the tenth",
+         zwoelfNiedrigsteZuerst,
+         7,
+         {}},
+    };
+    for (const auto& fall : faelle) {
+        const std::string vorher = tabellendatei(mitNamen(fall.tabelle));
+        schreibeDatei(vorher);
+        anzeige.protokoll.clear();
+
+        beendeMitPunkten(fall.punkte);
+        const bool angeboten =
+            anzeige.nur("zeigeSpielEnde") == std::vector<std::string>{"zeigeSpielEnde(1)"};
+        EXPECT_EQ(leseDatei(), vorher) << fall.name << ": the game end keeps the file's order";
+        EXPECT_EQ(angeboten, !fall.danach.empty()) << fall.name;
+        if (angeboten) {
+            steuerung.highscoreEintragen("Zed");
+        }
+
+        EXPECT_EQ(leseDatei(), angeboten ? tabellendatei(fall.danach) : vorher) << fall.name;
+    }
+}
+
 TEST_F(SpielEndeTest, TheGameEndReloadsAndCleansTheFileBeforeDeciding) {
     // Nine good places and one whose check digit no longer fits, so one place is free.
     const std::string inhalt =

@@ -35,9 +35,16 @@ QImage muster(QSize groesse) {
     return bild;
 }
 
-// How the game takes a file: as if there were none, refused for its size, or broken as a JPEG. A
-// header beyond 65500 pixels the decoder itself calls broken.
+// How the game takes a file: as if there were none, refused for its size, or broken as a JPEG
+// (what the decoder refuses, or what cannot be read). A header beyond 65500 pixels the decoder
+// itself calls broken.
 enum class Folge { wieFehlend, abgelehnt, kaputt, gezeigt };
+
+// Every file the decoder refuses, from a good picture of the place's size.
+void schreibeJpeg(Spielordner& ordner, const QString& pfad, const QByteArray& jpeg) {
+    ASSERT_FALSE(jpeg.isEmpty());
+    ordner.schreibe(pfad, jpeg);
+}
 
 struct Feindlich {
     const char* name;
@@ -82,6 +89,47 @@ const std::vector<Feindlich>& feindlicheDateien() {
         {"empty", [](Spielordner& o, const QString& p, QSize) { o.schreibe(p, {}); },
          Folge::kaputt},
         {"text", [](Spielordner& o, const QString& p, QSize) { o.schreibe(p, "kein Bild"); },
+         Folge::kaputt},
+        {"CMYK",
+         [](Spielordner& o, const QString& p, QSize g) { schreibeJpeg(o, p, alsCmyk(muster(g))); },
+         Folge::kaputt},
+        {"progressive, more than 500 scans",
+         [](Spielordner& o, const QString& p, QSize g) {
+             schreibeJpeg(o, p, mitVielenScans(muster(g)));
+         },
+         Folge::kaputt},
+        {"two frame headers",
+         [](Spielordner& o, const QString& p, QSize g) {
+             schreibeJpeg(o, p, mitZweiRahmen(kodiereJpeg(muster(g))));
+         },
+         Folge::kaputt},
+        {"height 0, left to a DNL marker",
+         [](Spielordner& o, const QString& p, QSize g) {
+             schreibeJpeg(o, p, mitKopfgroesse(kodiereJpeg(muster(g)), {g.width(), 0}));
+         },
+         Folge::kaputt},
+        {"12-bit samples",
+         [](Spielordner& o, const QString& p, QSize g) {
+             schreibeJpeg(o, p, mitZwoelfBit(kodiereJpeg(muster(g))));
+         },
+         Folge::kaputt},
+        {"lossless",
+         [](Spielordner& o, const QString& p, QSize g) {
+             schreibeJpeg(o, p, alsVerlustfrei(kodiereJpeg(muster(g))));
+         },
+         Folge::kaputt},
+        {"a sampling the decoder cannot convert",
+         [](Spielordner& o, const QString& p, QSize g) {
+             schreibeJpeg(o, p, mitDreifacherAbtastung(kodiereJpeg(muster(g))));
+         },
+         Folge::kaputt},
+        // A regular file whose first read fails, whoever runs the tests: root reads a file of
+        // mode 000 all the same.
+        {"unreadable",
+         [](Spielordner& o, const QString& p, QSize) {
+             o.entferne(p);
+             ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), p));
+         },
          Folge::kaputt},
         {"FIFO",
          [](Spielordner& o, const QString& p, QSize) {
@@ -136,6 +184,8 @@ TEST(FeindlicheBilder, ABrickIsUsedOnlyAsAJpegOfItsSquaresSize) {
         case Folge::abgelehnt:
         case Folge::kaputt:
             EXPECT_EQ(fehler.rfind(pfad.toStdString(), 0), 0U) << fall.name << ": " << fehler;
+            EXPECT_EQ(fehler.find("()"), std::string::npos)
+                << fall.name << ": a function's name is no reason a player can act on: " << fehler;
             EXPECT_TRUE(rekorder.meldungen.empty()) << fall.name;
             break;
         case Folge::gezeigt:
@@ -161,28 +211,47 @@ TEST(FeindlicheBilder, ARefusedBrickSaysWhatSizeItClaimed) {
     }
 }
 
-// A pressed face the window cannot use leaves the button's face as it was, and the button
-// still acts; only a file that is no JPEG is reported, as before.
-TEST(FeindlicheBilder, AButtonFaceIsUsedOnlyAsAJpegOfTheButtonsSize) {
-    const QString pfad = QStringLiteral("system/gfx/menu_credits_on.jpg");
+// A face the window cannot use, pressed or normal, is passed over like a missing one: the button
+// keeps the face it shows, no box opens, and the release acts.
+TEST(FeindlicheBilder, AButtonActsWhateverItsFacesHold) {
+    const QString gedruecktDatei = QStringLiteral("system/gfx/menu_credits_on.jpg");
+    const QString normalDatei = QStringLiteral("system/gfx/menu_credits.jpg");
     for (const Feindlich& fall : feindlicheDateien()) {
-        Spielrunde runde;
-        Bild* knopf = runde.fenster.imgCredits;
-        fall.anlegen(runde.ordner, pfad, knopf->size());
-        const QImage vorher = knopf->bild();
-        const Spitzenspeicher speicher;
+        for (const QString& pfad : {gedruecktDatei, normalDatei}) {
+            const std::string wo = std::string(fall.name) + ", " + pfad.toStdString();
+            Spielrunde runde;
+            Bild* knopf = runde.fenster.imgCredits;
+            fall.anlegen(runde.ordner, pfad, knopf->size());
+            const Spitzenspeicher speicher;
 
-        QTest::mousePress(knopf, Qt::LeftButton, {}, {5, 5});
-        EXPECT_LT(speicher.anstiegInMB(), speicherGrenzeMB) << fall.name;
-        EXPECT_EQ(knopf->bild() == vorher, fall.folge != Folge::gezeigt) << fall.name;
-        EXPECT_EQ(runde.rekorder.meldungen.size(), fall.folge == Folge::kaputt ? 1U : 0U)
-            << fall.name;
-        if (fall.folge == Folge::kaputt && !runde.rekorder.meldungen.empty()) {
-            EXPECT_TRUE(runde.rekorder.meldungen[0].text.startsWith(pfad)) << fall.name;
+            const QImage vorDemDruck = knopf->bild();
+            QTest::mousePress(knopf, Qt::LeftButton, {}, {5, 5});
+            const QImage vorDemLoslassen = knopf->bild();
+            QTest::mouseRelease(knopf, Qt::LeftButton, {}, {5, 5});
+
+            const QImage& vorher = pfad == gedruecktDatei ? vorDemDruck : vorDemLoslassen;
+            const QImage& nachher = pfad == gedruecktDatei ? vorDemLoslassen : knopf->bild();
+            EXPECT_EQ(nachher == vorher, fall.folge != Folge::gezeigt) << wo;
+            EXPECT_LT(speicher.anstiegInMB(), speicherGrenzeMB) << wo;
+            EXPECT_TRUE(runde.rekorder.meldungen.empty()) << wo;
+            EXPECT_EQ(runde.bildschirm(), bildschirme::credits) << wo;
         }
-        QTest::mouseRelease(knopf, Qt::LeftButton, {}, {5, 5});
-        EXPECT_EQ(runde.bildschirm(), bildschirme::credits) << fall.name;
     }
+}
+
+// The help button is pressed over a running game: a box there would stand over the game while
+// it runs on, and swallow the release that opens the help.
+TEST(FeindlicheBilder, TheHelpButtonWithABrokenFaceOpensTheHelpOverAGame) {
+    Spielrunde runde;
+    Bild* knopf = runde.fenster.imgHilfeButton;
+    runde.ordner.schreibe("system/gfx/background_help_on.jpg",
+                          mitVielenScans(muster(knopf->size())));
+    runde.zumSpiel();
+
+    runde.klicke(knopf);
+
+    EXPECT_EQ(runde.bildschirm(), bildschirme::hilfeSpiel);
+    EXPECT_TRUE(runde.rekorder.meldungen.empty());
 }
 
 // A twin the window cannot use counts as none, without a word: the picture is shown from its

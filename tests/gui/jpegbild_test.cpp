@@ -81,8 +81,9 @@ TEST(JpegBild, ATruncatedJpegStillGivesAWholePicture) {
     EXPECT_EQ(bild.size(), verlauf.size());
 }
 
-// The decoder's own message says nothing of the file, so every failure of a file names it; a
-// file of another size than its place, or too large for any, is refused as such.
+// The decoder's own message says nothing of the file, so every failure of a file names it, with
+// the decoder's reason but not the names of its functions; a file of another size than its
+// place, or too large for any, is refused as such.
 TEST(JpegBild, EveryFailureOfAFileNamesItsPath) {
     QTemporaryDir ordner;
     const auto schreibe = [&](const QString& name, const QByteArray& inhalt) {
@@ -102,9 +103,23 @@ TEST(JpegBild, EveryFailureOfAFileNamesItsPath) {
     const QString leer = schreibe("leer.jpg", {});
     const QString riesig = schreibe("riesig.jpg", mitKopfgroesse(jpeg, {65500, 65500}));
     const QString lang = schreibe("lang.jpg", jpeg + QByteArray(JpegBild::hoechstgroesse, ' '));
+    const QString scans = schreibe("scans.jpg", mitVielenScans(zweifarbig()));
+    const QString abtastung = schreibe("abtastung.jpg", mitDreifacherAbtastung(jpeg));
+    const QString cmyk = schreibe("cmyk.jpg", alsCmyk(zweifarbig()));
+    const QString unlesbar = ordner.filePath("unlesbar.jpg");
+    ASSERT_TRUE(QFile::link("/proc/self/mem", unlesbar));
+    const auto nichtZuZeigen = [](const QString& pfad, const std::string& grund) {
+        return pfad.toStdString() + " is not a JPEG picture the game can show (" + grund + ")";
+    };
     const std::vector<Fall> faelle = {
-        {"no JPEG", keinBild, keinBild.toStdString() + ": Not a JPEG file: starts with 0x48 0x61",
+        {"no JPEG", keinBild, nichtZuZeigen(keinBild, "Not a JPEG file: starts with 0x48 0x61"),
          false},
+        {"more scans than the decoder may read", scans,
+         nichtZuZeigen(scans, "Progressive JPEG image has more than 500 scans"), false},
+        {"a sampling with no name", abtastung,
+         nichtZuZeigen(abtastung, "Could not determine subsampling type for JPEG image"), false},
+        {"CMYK", cmyk, nichtZuZeigen(cmyk, "Unsupported color conversion request"), false},
+        {"unreadable", unlesbar, unlesbar.toStdString() + " cannot be read", false},
         {"empty", leer, leer.toStdString() + " is empty", false},
         {"huge header", riesig,
          riesig.toStdString() + ": the picture is 65500 x 65500 pixels, not 40 x 20", true},

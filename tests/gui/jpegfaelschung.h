@@ -1,24 +1,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 
-// The JPEG with its frame header edited to claim another size, the rest left as it was: what a
-// decoder that trusts the header allocates for before it reads a pixel.
-/* groesse: at most 65535 x 65535; jpeg: a baseline or progressive JPEG */
-inline QByteArray mitKopfgroesse(QByteArray jpeg, QSize groesse) {
-    for (const char art : {'\xc0', '\xc1', '\xc2'}) {
-        const qsizetype rahmen = jpeg.indexOf(QByteArray("\xff") + art);
-        if (rahmen < 0) {
-            continue;
-        }
-        // marker, length and sample precision come before the height and the width
-        const qsizetype hoehe = rahmen + 5;
-        jpeg[hoehe] = static_cast<char>(groesse.height() >> 8);
-        jpeg[hoehe + 1] = static_cast<char>(groesse.height() & 0xff);
-        jpeg[hoehe + 2] = static_cast<char>(groesse.width() >> 8);
-        jpeg[hoehe + 3] = static_cast<char>(groesse.width() & 0xff);
-        return jpeg;
-    }
-    return {};
-}
+// JPEG files a decoder must refuse, or may take only with care, built from a good picture: what
+// a player's restyled picture folder can hold. The edits touch the frame header alone, so the
+// rest of the file is as the encoder wrote it.
+
+/* jpeg: a baseline or progressive JPEG; the result is empty for data without a frame header */
+// The frame header claims another size; groesse at most 65535 x 65535, a height of 0 too (a
+// height left to a DNL marker, which the decoder does not support).
+QByteArray mitKopfgroesse(QByteArray jpeg, QSize groesse);
+// Samples of 12 bits, which the decoder is not built for.
+QByteArray mitZwoelfBit(QByteArray jpeg);
+// Marked as lossless, a process the decoder does not support.
+QByteArray alsVerlustfrei(QByteArray jpeg);
+// The frame header twice.
+QByteArray mitZweiRahmen(QByteArray jpeg);
+// The first component sampled 3 x 1, a layout the decoder's colour conversion has no name for.
+QByteArray mitDreifacherAbtastung(QByteArray jpeg);
+
+// The picture in CMYK, which the decoder cannot turn into the game's RGB.
+QByteArray alsCmyk(const QImage& bild);
+// A valid progressive JPEG of more scans than the decoder is allowed to read (more than 500),
+// each refining one coefficient of one component by one bit.
+QByteArray mitVielenScans(const QImage& bild);

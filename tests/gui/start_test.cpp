@@ -89,7 +89,8 @@ TEST(Start, ABrickFileThatIsNoJpegEscapesTheConstructorNamingTheFile) {
     };
     const std::vector<Fall> faelle = {
         {"text", "kein Bild",
-         "system/gfx/brick_25x25_blau.jpg: Not a JPEG file: starts with 0x6b 0x65"},
+         "system/gfx/brick_25x25_blau.jpg is not a JPEG picture the game can show (Not a JPEG "
+         "file: starts with 0x6b 0x65)"},
         {"empty", {}, "system/gfx/brick_25x25_blau.jpg is empty"},
     };
     for (const Fall& fall : faelle) {
