@@ -1,6 +1,7 @@
 #include "dateilage.h"
 
 #include "jpegbild.h"
+#include "jpegfaelschung.h"
 #include "knoepfe.h"
 
 #include <QDir>
@@ -10,30 +11,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <dlfcn.h>
-#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string_view>
-#include <turbojpeg.h>
 
 namespace {
 
 const QString gelieferteBilder = QStringLiteral(FALBRIK_QUELLE "/system/gfx");
 
-QByteArray cmykJpeg(QSize groesse) {
-    const std::unique_ptr<void, int (*)(tjhandle)> kodierer(tjInitCompress(), &tjDestroy);
-    const std::vector<unsigned char> pixel(static_cast<std::size_t>(groesse.width()) *
-                                               static_cast<std::size_t>(groesse.height()) * 4,
-                                           0x80);
-    unsigned char* ausgabe = nullptr;
-    unsigned long laenge = 0;
-    if (!kodierer || tjCompress2(kodierer.get(), pixel.data(), groesse.width(), 0, groesse.height(),
-                                 TJPF_CMYK, &ausgabe, &laenge, TJSAMP_444, 90, 0) != 0) {
-        throw std::runtime_error("cannot encode a CMYK JPEG");
-    }
-    QByteArray jpeg(reinterpret_cast<const char*>(ausgabe), static_cast<qsizetype>(laenge));
-    tjFree(ausgabe);
-    return jpeg;
+QImage leeresBild(QSize groesse) {
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(Qt::gray);
+    return bild;
 }
 
 QString mitKaputtenGesichtern() {
@@ -51,8 +40,9 @@ QString mitKaputtenGesichtern() {
             if (gesichter.contains(name)) {
                 QFile gesicht(quelle.filePath(name));
                 QFile kaputt(ziel.filePath(name));
-                gelungen = gesicht.open(QIODevice::ReadOnly) && kaputt.open(QIODevice::WriteOnly) &&
-                           kaputt.write(cmykJpeg(JpegBild::groesse(gesicht.readAll()))) > 0;
+                gelungen =
+                    gesicht.open(QIODevice::ReadOnly) && kaputt.open(QIODevice::WriteOnly) &&
+                    kaputt.write(alsCmyk(leeresBild(JpegBild::groesse(gesicht.readAll())))) > 0;
             } else {
                 gelungen = QFile::link(quelle.filePath(name), ziel.filePath(name));
             }
