@@ -1,3 +1,4 @@
+#include "ereignis.h"
 #include "hauptschleife.h"
 #include "jpegbild.h"
 #include "jpegkodierer.h"
@@ -16,70 +17,6 @@
 
 namespace {
 
-enum class Ereignis {
-    spielstarten,
-    highscores,
-    credits,
-    beenden,
-    zurueck,
-    hilfeButton,
-    weiter,
-    pauseBeenden,
-    speichern,
-    f1,
-    h,
-    grossH,
-    escape,
-    creditsEnde,
-    spielEnde,
-    gameoverTick,
-    gameoverKlick,
-};
-
-void fuehreAus(Spielrunde& r, Ereignis ereignis) {
-    TdieGUI& f = r.fenster;
-    switch (ereignis) {
-    case Ereignis::spielstarten:
-        return r.zumSpiel();
-    case Ereignis::highscores:
-        return r.zurListe();
-    case Ereignis::credits:
-        return r.zuDenCredits();
-    case Ereignis::beenden:
-        return r.klicke(f.imgBeenden);
-    case Ereignis::zurueck:
-        return r.klicke(f.imgZurueck);
-    case Ereignis::hilfeButton:
-        return r.klicke(f.imgHilfeButton);
-    case Ereignis::weiter:
-        return r.klicke(f.imgPauseWeiter);
-    case Ereignis::pauseBeenden:
-        return r.klicke(f.imgPauseBeenden);
-    case Ereignis::speichern:
-        r.tippe("Anna");
-        return r.klicke(f.imgHighscoreSpeichern);
-    case Ereignis::f1:
-        return r.druecke(Qt::Key_F1);
-    case Ereignis::h:
-        return r.druecke(Qt::Key_H, "h");
-    case Ereignis::grossH:
-        return r.druecke(Qt::Key_H, "H", Qt::ShiftModifier);
-    case Ereignis::escape:
-        return r.druecke(Qt::Key_Escape, "\x1b");
-    case Ereignis::creditsEnde:
-        for (int i = 0; i < 575; ++i) {
-            r.tick(f.tmrCredits);
-        }
-        return;
-    case Ereignis::spielEnde:
-        return r.spieleBisZumEnde();
-    case Ereignis::gameoverTick:
-        return r.tick(f.tmrGameover);
-    case Ereignis::gameoverKlick:
-        return r.klicke(f.imgGameover);
-    }
-}
-
 // A screen to start from, and the way there from the main menu.
 struct Ausgang {
     const char* name;
@@ -87,8 +24,22 @@ struct Ausgang {
     Bildschirm bildschirm;
 };
 
-using E = Ereignis;
 namespace b = bildschirme;
+
+Ereignis klick(Ort ort) {
+    return {Ereignis::Art::klick, ort};
+}
+
+Ereignis taste(Tastendruck t) {
+    return {Ereignis::Art::taste, t};
+}
+
+const Ereignis spielstarten = klick(Ort::spielstarten);
+const Ereignis f1 = taste(Tastendruck::f1);
+const Ereignis h = taste(Tastendruck::h);
+const Ereignis grossH = taste(Tastendruck::grossH);
+const Ereignis escape = taste(Tastendruck::escape);
+const Ereignis spielZuEnde{Ereignis::Art::spielZuEnde, {}};
 
 const Bildschirm hilfeMenue{.menue = true, .knoepfe = true, .zurueck = true, .hilfe = true};
 const Bildschirm hilfeCredits{.menue = true, .hilfe = true, .credits = true};
@@ -100,17 +51,19 @@ const Bildschirm hilfePause{.knoepfe = true,
                             .zustand = Spielzustand::pausiert};
 
 const Ausgang vomMenue{"main menu", {}, b::menue};
-const Ausgang vonCredits{"credits", {E::credits}, b::credits};
-const Ausgang vonListe{"highscore list", {E::highscores}, b::liste};
-const Ausgang vomSpiel{"game", {E::spielstarten}, b::spiel};
-const Ausgang vonPause{"pause", {E::spielstarten, E::escape}, b::pause};
-const Ausgang vonHilfeMenue{"help over the menu", {E::f1}, hilfeMenue};
-const Ausgang vonHilfeCredits{"help over the credits", {E::credits, E::f1}, hilfeCredits};
-const Ausgang vonHilfeListe{"help over the list", {E::highscores, E::h}, hilfeListe};
-const Ausgang vonHilfeSpiel{"help over a game", {E::spielstarten, E::f1}, b::hilfeSpiel};
-const Ausgang vonHilfePause{"help over a pause", {E::spielstarten, E::escape, E::f1}, hilfePause};
-const Ausgang vomGameover{"game over", {E::spielstarten, E::spielEnde}, b::gameover};
-const Ausgang vomEintrag{"highscore entry", {E::spielstarten, E::spielEnde}, b::eintrag};
+const Ausgang vonCredits{"credits", {klick(Ort::credits)}, b::credits};
+const Ausgang vonListe{"highscore list", {klick(Ort::highscores)}, b::liste};
+const Ausgang vomSpiel{"game", {spielstarten}, b::spiel};
+const Ausgang vonPause{"pause", {spielstarten, escape}, b::pause};
+const Ausgang vonHilfeMenue{"help over the menu", {f1}, hilfeMenue};
+const Ausgang vonHilfeCredits{"help over the credits", {klick(Ort::credits), f1}, hilfeCredits};
+const Ausgang vonHilfeListe{"help over the list", {klick(Ort::highscores), h}, hilfeListe};
+const Ausgang vonHilfeSpiel{"help over a game", {spielstarten, f1}, b::hilfeSpiel};
+const Ausgang vonHilfePause{"help over a pause", {spielstarten, escape, f1}, hilfePause};
+const Ausgang vomGameover{"game over", {spielstarten, spielZuEnde}, b::gameover};
+const Ausgang vomEintrag{"highscore entry, a name typed",
+                         {spielstarten, spielZuEnde, taste(Tastendruck::a)},
+                         b::eintrag};
 
 } // namespace
 
@@ -125,44 +78,44 @@ TEST(Bildschirme, EveryTransitionOfTheOrdinaryFlowsLeadsToItsScreen) {
         bool leereTabelle = false;
     };
     const std::vector<Fall> faelle = {
-        {vomMenue, E::spielstarten, b::spiel},
-        {vomMenue, E::highscores, b::liste},
-        {vomMenue, E::credits, b::credits},
-        {vomMenue, E::f1, hilfeMenue},
-        {vomMenue, E::h, hilfeMenue},
-        {vomMenue, E::grossH, hilfeMenue},
-        {vomMenue, E::escape, b::menue},
-        {vonCredits, E::f1, hilfeCredits},
-        {vonListe, E::grossH, hilfeListe},
-        {vonCredits, E::zurueck, b::menue},
-        {vonCredits, E::creditsEnde, b::menue},
-        {vonListe, E::zurueck, b::menue},
-        {vonListe, E::escape, b::liste},
-        {vonHilfeMenue, E::zurueck, b::menue},
-        {vonHilfeMenue, E::f1, b::menue},
-        {vonHilfeCredits, E::h, b::credits},
-        {vonHilfeListe, E::f1, b::liste},
-        {vomSpiel, E::escape, b::pause},
-        {vomSpiel, E::f1, b::hilfeSpiel},
-        {vomSpiel, E::h, b::hilfeSpiel},
-        {vomSpiel, E::hilfeButton, b::hilfeSpiel},
-        {vomSpiel, E::spielEnde, b::gameover},
-        {vomSpiel, E::spielEnde, b::eintrag, true},
-        {vonPause, E::escape, b::spiel},
-        {vonPause, E::weiter, b::spiel},
-        {vonPause, E::pauseBeenden, b::gameover},
-        {vonPause, E::pauseBeenden, b::eintrag, true},
-        {vonPause, E::f1, hilfePause},
-        {vonPause, E::hilfeButton, hilfePause},
-        {vonHilfeSpiel, E::f1, b::spiel},
-        {vonHilfeSpiel, E::escape, b::hilfeSpiel},
-        {vonHilfePause, E::grossH, b::pause},
-        {vonHilfeSpiel, E::zurueck, b::spiel},
-        {vonHilfePause, E::zurueck, b::spiel},
-        {vomGameover, E::gameoverTick, b::menue},
-        {vomGameover, E::gameoverKlick, b::menue},
-        {vomGameover, E::escape, b::gameover},
-        {vomEintrag, E::speichern, b::menue, true},
+        {vomMenue, spielstarten, b::spiel},
+        {vomMenue, klick(Ort::highscores), b::liste},
+        {vomMenue, klick(Ort::credits), b::credits},
+        {vomMenue, f1, hilfeMenue},
+        {vomMenue, h, hilfeMenue},
+        {vomMenue, grossH, hilfeMenue},
+        {vomMenue, escape, b::menue},
+        {vonCredits, f1, hilfeCredits},
+        {vonListe, grossH, hilfeListe},
+        {vonCredits, klick(Ort::zurueck), b::menue},
+        {vonCredits, Ereignis{Ereignis::Art::creditsEnde, {}}, b::menue},
+        {vonListe, klick(Ort::zurueck), b::menue},
+        {vonListe, escape, b::liste},
+        {vonHilfeMenue, klick(Ort::zurueck), b::menue},
+        {vonHilfeMenue, f1, b::menue},
+        {vonHilfeCredits, h, b::credits},
+        {vonHilfeListe, f1, b::liste},
+        {vomSpiel, escape, b::pause},
+        {vomSpiel, f1, b::hilfeSpiel},
+        {vomSpiel, h, b::hilfeSpiel},
+        {vomSpiel, klick(Ort::hilfe), b::hilfeSpiel},
+        {vomSpiel, spielZuEnde, b::gameover},
+        {vomSpiel, spielZuEnde, b::eintrag, true},
+        {vonPause, escape, b::spiel},
+        {vonPause, klick(Ort::weiter), b::spiel},
+        {vonPause, klick(Ort::pauseBeenden), b::gameover},
+        {vonPause, klick(Ort::pauseBeenden), b::eintrag, true},
+        {vonPause, f1, hilfePause},
+        {vonPause, klick(Ort::hilfe), hilfePause},
+        {vonHilfeSpiel, f1, b::spiel},
+        {vonHilfeSpiel, escape, b::hilfeSpiel},
+        {vonHilfePause, grossH, b::pause},
+        {vonHilfeSpiel, klick(Ort::zurueck), b::spiel},
+        {vonHilfePause, klick(Ort::zurueck), b::spiel},
+        {vomGameover, Ereignis{Ereignis::Art::tick, Uhr::gameover}, b::menue},
+        {vomGameover, klick(Ort::banner), b::menue},
+        {vomGameover, escape, b::gameover},
+        {vomEintrag, klick(Ort::speichern), b::menue, true},
     };
     for (std::size_t zeile = 0; zeile < faelle.size(); ++zeile) {
         const Fall& fall = faelle[zeile];
@@ -173,12 +126,12 @@ TEST(Bildschirme, EveryTransitionOfTheOrdinaryFlowsLeadsToItsScreen) {
         } else {
             runde.schreibeVolleTabelle();
         }
-        for (const Ereignis schritt : fall.von.weg) {
-            fuehreAus(runde, schritt);
+        for (const Ereignis& schritt : fall.von.weg) {
+            gib(runde, schritt);
         }
         ASSERT_EQ(runde.bildschirm(), fall.von.bildschirm) << name;
 
-        fuehreAus(runde, fall.ereignis);
+        gib(runde, fall.ereignis);
         EXPECT_EQ(runde.bildschirm(), fall.nach) << name;
         EXPECT_TRUE(runde.rekorder.meldungen.empty()) << name;
     }
