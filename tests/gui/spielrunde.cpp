@@ -124,8 +124,14 @@ void Spielrunde::verliereFokus() {
     aktiviere(*anderes_);
 }
 
+// The other window closes once the game has the activation back. Left open, it would take the
+// activation whenever the game is minimised later, and with it close a context menu the game
+// holds open: what a minimise does would hang on a focus lost long before.
 void Spielrunde::holeFokus() {
     aktiviere(fenster);
+    if (anderes_) {
+        anderes_->hide();
+    }
 }
 
 void Spielrunde::minimiere() {
@@ -136,7 +142,7 @@ void Spielrunde::minimiere() {
 void Spielrunde::stelleWiederHer() {
     fenster.showNormal();
     QCoreApplication::processEvents();
-    aktiviere(fenster);
+    holeFokus();
 }
 
 void Spielrunde::zumSpiel() {
