@@ -28,10 +28,12 @@ inline constexpr std::array<Tastenzeile, 5> tastenzeilen = {{
     {{Kappe::h, Kappe::f1}, "H oder F1", "Hilfe öffnen und schließen"},
 }};
 
-inline constexpr std::array<Punktezeile, 3> punktezeilen = {{
+// The speed rises with the level, and neither rises beyond level 10.
+inline constexpr std::array<Punktezeile, 4> punktezeilen = {{
     {"Stein abgelegt", "1 Punkt"},
     {"Volle Reihe", "10 Punkte"},
     {"Alle 10 Reihen", "nächstes Level, schneller"},
+    {"Level 10", "das letzte, am schnellsten"},
 }};
 
 } // namespace fensterplan

@@ -114,13 +114,14 @@ void tasten(QPainter& p) {
 
 void punkte(QPainter& p) {
     abschnitt(p, 330, "Punkte");
-    qreal y = 362;
+    // The last row ends above the back button, which covers the bottom-left corner.
+    qreal y = 360;
     for (const fensterplan::Punktezeile& regel : fensterplan::punktezeilen) {
         zeichnen::text(p, QRectF(24, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter,
                        QString::fromUtf8(regel.wofuer), stil::text(15), stil::schriftDunkel);
         zeichnen::text(p, QRectF(130, y, 207, 24), Qt::AlignLeft | Qt::AlignVCenter,
                        QString::fromUtf8(regel.wieviel), stil::textFett(15), stil::schriftDunkel);
-        y += 26;
+        y += 24;
     }
 }
 
