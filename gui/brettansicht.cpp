@@ -35,6 +35,13 @@ void TdieGUI::ladeSteinBilder() {
     }
 }
 
+static_assert(fensterplan::brett.size() ==
+                      QSize(TdieGUI::feldBreite, TdieGUI::feldHoehe) * fensterplan::steinKante &&
+                  fensterplan::vorschau.size() ==
+                      QSize(TdieGUI::vorschauBreite, TdieGUI::vorschauHoehe) *
+                          fensterplan::steinKante,
+              "the plan's well and preview hold the controller's squares");
+
 // The squares come after the window's components in the code, and beneath its panels in the
 // stacking, as designed. A child made once its window is shown must be shown itself.
 void TdieGUI::erzeugeFeld() {
