@@ -1,5 +1,4 @@
 #include "anwendung.h"
-#include "bildzugang.h"
 #include "jpegbild.h"
 #include "mitabschluss.h"
 #include "tdiegui.h"
@@ -11,39 +10,9 @@
 
 namespace {
 
-// Every button follows one pattern: the pressed face on the press, the normal face on the
-// release, then the action if the release happened on the button. The faces come from files
-// beside the program; a file that is missing or cannot be used leaves the face as it is, and the
-// action runs all the same.
-struct Bildknopf {
-    Bild* TdieGUI::*bild;
-    const char* gedruecktDatei;
-    const char* normalDatei;
-    // What a screen reader announces: the word on the button's face.
-    const char* name;
-    void (TdieGUI::*aktion)();
-};
-
-const std::array<Bildknopf, 9> bildknoepfe = {{
-    {&TdieGUI::imgSpielstarten, "system/gfx/menu_spiel_starten_on.jpg",
-     "system/gfx/menu_spiel_starten.jpg", "Spiel starten", &TdieGUI::spielStarten},
-    {&TdieGUI::imgHighscores, "system/gfx/menu_highscores_on.jpg", "system/gfx/menu_highscores.jpg",
-     "Highscores", &TdieGUI::highscoresZeigen},
-    {&TdieGUI::imgCredits, "system/gfx/menu_credits_on.jpg", "system/gfx/menu_credits.jpg",
-     "Credits", &TdieGUI::creditsStarten},
-    {&TdieGUI::imgBeenden, "system/gfx/menu_beenden_on.jpg", "system/gfx/menu_beenden.jpg",
-     "Beenden", &TdieGUI::programmBeenden},
-    {&TdieGUI::imgZurueck, "system/gfx/menu_zurueck_on.jpg", "system/gfx/menu_zurueck.jpg",
-     "Zurück", &TdieGUI::zurueck},
-    {&TdieGUI::imgPauseBeenden, "system/gfx/pause_beenden_on.jpg", "system/gfx/pause_beenden.jpg",
-     "Beenden", &TdieGUI::pauseBeenden},
-    {&TdieGUI::imgPauseWeiter, "system/gfx/pause_weiter_on.jpg", "system/gfx/pause_weiter.jpg",
-     "Weiter", &TdieGUI::pauseWeiter},
-    {&TdieGUI::imgHilfeButton, "system/gfx/background_help_on.jpg",
-     "system/gfx/background_help.jpg", "Hilfe", &TdieGUI::hilfeUmschalten},
-    {&TdieGUI::imgHighscoreSpeichern, "system/gfx/highscore_speichern_on.jpg",
-     "system/gfx/highscore_speichern.jpg", "Speichern", &TdieGUI::highscoreSpeichern},
-}};
+using fensterplan::Aktion;
+using fensterplan::bildknoepfe;
+using fensterplan::Bildknopf;
 
 // A message box would open while the mouse button is held, swallow its release and so the
 // button's action, or stand over a game that runs on beneath it. Whoever restyles the game reads
@@ -80,7 +49,7 @@ std::array<Beschriftung*, 6> creditsZeilen(const TdieGUI& gui) {
 void setzeCreditsZurueck(const TdieGUI& gui) {
     const auto zeilen = creditsZeilen(gui);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        zeilen[i]->move(zeilen[i]->x(), TdieGUI::creditsStartHoehen[i]);
+        zeilen[i]->move(zeilen[i]->x(), fensterplan::creditsZeilen[i]->ort.y());
     }
 }
 
@@ -93,19 +62,45 @@ void zeigeMenueKnoepfe(const TdieGUI& gui, bool sichtbar) {
 
 } // namespace
 
+// Every button follows one pattern: the pressed face on the press, the normal face on the
+// release, then the action if the release happened on the button. The faces come from files
+// beside the program; a file that is missing or cannot be used leaves the face as it is, and the
+// action runs all the same.
 void TdieGUI::verbindeBildschirme() {
     for (const Bildknopf& knopf : bildknoepfe) {
-        Bild* bild = this->*knopf.bild;
-        Bildzugang::setzeRolle(bild, QAccessible::PushButton);
-        bild->setAccessibleName(QString::fromUtf8(knopf.name));
+        Bild* bild = bildVon(knopf.bild);
         connect(bild, &Bild::gedrueckt, this, zeigeGesicht(bild, knopf.gedruecktDatei));
         connect(bild, &Bild::losgelassen, this, zeigeGesicht(bild, knopf.normalDatei));
         connect(bild, &Bild::ausgeloest, this,
-                [this, aktion = knopf.aktion] { Anwendung::bewacht([&] { (this->*aktion)(); }); });
+                [this, aktion = knopf.aktion] { Anwendung::bewacht([&] { fuehreAus(aktion); }); });
     }
     connect(tmrCredits, &QTimer::timeout, this, &TdieGUI::tmrCreditsTimer);
     connect(tmrGameover, &QTimer::timeout, this, &TdieGUI::gameoverSchliessen);
     connect(imgGameover, &Bild::geklickt, this, &TdieGUI::gameoverSchliessen);
+}
+
+// The plan names what each button does; here is which handler does it.
+void TdieGUI::fuehreAus(Aktion aktion) {
+    switch (aktion) {
+    case Aktion::spielStarten:
+        return spielStarten();
+    case Aktion::highscoresZeigen:
+        return highscoresZeigen();
+    case Aktion::creditsStarten:
+        return creditsStarten();
+    case Aktion::programmBeenden:
+        return programmBeenden();
+    case Aktion::zurueck:
+        return zurueck();
+    case Aktion::pauseBeenden:
+        return pauseBeenden();
+    case Aktion::pauseWeiter:
+        return pauseWeiter();
+    case Aktion::hilfeUmschalten:
+        return hilfeUmschalten();
+    case Aktion::highscoreSpeichern:
+        return highscoreSpeichern();
+    }
 }
 
 void TdieGUI::spielStarten() {

@@ -35,24 +35,33 @@ void TdieGUI::ladeSteinBilder() {
     }
 }
 
+static_assert(fensterplan::brett.size() ==
+                      QSize(TdieGUI::feldBreite, TdieGUI::feldHoehe) * fensterplan::steinKante &&
+                  fensterplan::vorschau.size() ==
+                      QSize(TdieGUI::vorschauBreite, TdieGUI::vorschauHoehe) *
+                          fensterplan::steinKante,
+              "the plan's well and preview hold the controller's squares");
+
 // The squares come after the window's components in the code, and beneath its panels in the
 // stacking, as designed. A child made once its window is shown must be shown itself.
 void TdieGUI::erzeugeFeld() {
-    const auto neuesQuadrat = [this](int x, int y) {
+    const auto neuesQuadrat = [this](QPoint ecke, int spalte, int zeile) {
         auto* quadrat = new Bild(this);
-        quadrat->setGeometry({QPoint(x, y), steinGroesse});
+        quadrat->setGeometry(
+            {ecke + QPoint(spalte, zeile) * fensterplan::steinKante, steinGroesse});
         quadrat->stackUnder(pnlPause);
         quadrat->show();
         return quadrat;
     };
     for (int x = 0; x < feldBreite; ++x) {
         for (int y = 0; y < feldHoehe; ++y) {
-            imgFeld[x][y] = neuesQuadrat(25 * x + 10, 25 * y);
+            imgFeld[x][y] = neuesQuadrat(fensterplan::brett.topLeft(), x, y);
         }
     }
     for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
         for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
-            imgVorschau[spalte][zeile] = neuesQuadrat(25 * spalte + 286, 25 * zeile + 50);
+            imgVorschau[spalte][zeile] =
+                neuesQuadrat(fensterplan::vorschau.topLeft(), spalte, zeile);
         }
     }
 }

@@ -10,6 +10,11 @@
 
 namespace {
 
+using fensterplan::listeOben;
+using fensterplan::listeZeilenabstand;
+using fensterplan::namensSpalte;
+using fensterplan::punkteSpalte;
+
 // The system's hot-track colour, which the name box takes as its background.
 const QColor hotTrackFarbe(0x00, 0x66, 0xcc);
 
@@ -23,8 +28,8 @@ QString alsText(const std::string& name) {
 // The name box comes after its panel's button, and beneath it in the stacking, as designed.
 void TdieGUI::erzeugeNamensfeld() {
     edtName = new Eingabefeld(pnlHighscore);
-    edtName->setObjectName(QStringLiteral("edtName"));
-    edtName->setGeometry(88, 86, 129, 21);
+    edtName->setObjectName(QLatin1String(fensterplan::edtName.name));
+    edtName->setGeometry(fensterplan::edtName.ort);
     edtName->setMaxLength(spielername::namenslaenge);
     edtName->setAccessibleName(QStringLiteral("Name"));
     edtName->setFont(schrift(festeSchrift, 11));
@@ -56,7 +61,8 @@ void TdieGUI::erzeugeHighscoreListe() {
         for (const int spalte : {0, 1}) {
             auto* beschriftung = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
             beschriftung->setFont(listenSchrift);
-            beschriftung->move(spalte == 0 ? namensSpalte : punkteSpalte, 120 + 30 * platz);
+            beschriftung->move(spalte == 0 ? namensSpalte : punkteSpalte,
+                               listeOben + listeZeilenabstand * platz);
             beschriftung->setVisible(false);
             lblHighscoreListe[platz][spalte] = beschriftung;
         }
@@ -64,7 +70,7 @@ void TdieGUI::erzeugeHighscoreListe() {
     lblKeineEintraege = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
     lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
     lblKeineEintraege->setFont(listenSchrift);
-    lblKeineEintraege->move(namensSpalte, 120);
+    lblKeineEintraege->move(namensSpalte, listeOben);
     lblKeineEintraege->setText(QStringLiteral("Noch keine Einträge"));
     lblKeineEintraege->setVisible(false);
 }

@@ -2,6 +2,7 @@
 
 #include "anwendung.h"
 #include "aussehen.h"
+#include "fensterplan.h"
 #include "jpegbild.h"
 #include "nacherstembild.h"
 #include "schrift.h"
@@ -10,21 +11,22 @@
 #include <QIcon>
 #include <QPalette>
 #include <QResource>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
 
-// The window's client area, which the background, the menu and the help cover whole.
-constexpr QSize fenstergroesse(361, 511);
-constexpr QRect ganzesFenster(QPoint(0, 0), fenstergroesse);
+using fensterplan::Bauteil;
+using fensterplan::fenstergroesse;
 
 // Every panel is wholly covered by its pictures, so nothing beneath it needs painting, nor any
 // picture decoding that lies only beneath it (the game screen under the menu).
-QWidget* neuesPanel(QWidget* eltern, const char* name, const QRect& ort, bool sichtbar) {
+QWidget* neuesPanel(QWidget* eltern, const Bauteil& plan, bool sichtbar) {
     auto* panel = new QWidget(eltern);
     panel->setAttribute(Qt::WA_OpaquePaintEvent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(ort);
+    panel->setObjectName(QLatin1String(plan.name));
+    panel->setGeometry(plan.ort);
     panel->setVisible(sichtbar);
     return panel;
 }
@@ -32,11 +34,11 @@ QWidget* neuesPanel(QWidget* eltern, const char* name, const QRect& ort, bool si
 // Every designed picture is stored in the program under its component's name, with its twin
 // for dense screens beside it. Most of them lie on screens hidden at start; each is decoded when
 // it is first shown, at the density it is shown at.
-Bild* neuesBild(QWidget* eltern, const char* name, const QRect& ort) {
+Bild* neuesBild(QWidget* eltern, const Bauteil& plan) {
     auto* bild = new Bild(eltern);
-    bild->setObjectName(QLatin1String(name));
-    bild->setGeometry(ort);
-    const QString pfad = QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(name));
+    bild->setObjectName(QLatin1String(plan.name));
+    bild->setGeometry(plan.ort);
+    const QString pfad = QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(plan.name));
     const QByteArray jpeg = QResource(pfad).uncompressedData();
     bild->setzeJpeg(jpeg, Zwilling::neben(pfad, JpegBild::groesse(jpeg)));
     return bild;
@@ -57,12 +59,11 @@ struct Schriftbild {
 
 // The alignment comes before font and text, so that a right-aligned label keeps the right edge
 // of its designed place while it fits itself.
-Beschriftung* neueBeschriftung(QWidget* eltern, const char* name, const QRect& ort,
-                               const QString& text, const Schriftbild& aussehen,
-                               bool rechtsbuendig = false) {
+Beschriftung* neueBeschriftung(QWidget* eltern, const Bauteil& plan, const QString& text,
+                               const Schriftbild& aussehen, bool rechtsbuendig = false) {
     auto* beschriftung = new Beschriftung(eltern, Beschriftung::Anpassung::aufgeschoben);
-    beschriftung->setObjectName(QLatin1String(name));
-    beschriftung->setGeometry(ort);
+    beschriftung->setObjectName(QLatin1String(plan.name));
+    beschriftung->setGeometry(plan.ort);
     beschriftung->setzeRechtsbuendig(rechtsbuendig);
     setzeTextfarbe(beschriftung, QPalette::WindowText, aussehen.farbe);
     beschriftung->setFont(aussehen.schrift);
@@ -142,62 +143,57 @@ void TdieGUI::erzeugeKomponenten() {
     const Schriftbild name{schrift(festeSchrift, 13, true), fensterText};
     const QString grafiker = QStringLiteral("Lukas Ebner");
 
-    imgBackground = neuesBild(this, "imgBackground", ganzesFenster);
-    lblReihen = neueBeschriftung(this, "lblReihen", {339, 264, 6, 13}, "0", zaehler, true);
-    lblScore = neueBeschriftung(this, "lblScore", {339, 314, 6, 13}, "0", zaehler, true);
-    lblLevel = neueBeschriftung(this, "lblLevel", {339, 214, 6, 13}, "1", zaehler, true);
+    namespace plan = fensterplan;
+    imgBackground = neuesBild(this, plan::imgBackground);
+    lblReihen = neueBeschriftung(this, plan::lblReihen, "0", zaehler, true);
+    lblScore = neueBeschriftung(this, plan::lblScore, "0", zaehler, true);
+    lblLevel = neueBeschriftung(this, plan::lblLevel, "1", zaehler, true);
 
-    pnlPause = neuesPanel(this, "pnlPause", {30, 170, 190, 150}, false);
-    imgPause = neuesBild(pnlPause, "imgPause", {0, 0, 190, 150});
-    pnlPauseBeenden = neuesPanel(pnlPause, "pnlPauseBeenden", {0, 100, 190, 34}, true);
-    imgPauseBeenden = neuesBild(pnlPauseBeenden, "imgPauseBeenden", {0, 0, 190, 34});
-    pnlPauseWeiter = neuesPanel(pnlPause, "pnlPauseWeiter", {0, 60, 190, 34}, true);
-    imgPauseWeiter = neuesBild(pnlPauseWeiter, "imgPauseWeiter", {0, 0, 190, 34});
+    pnlPause = neuesPanel(this, plan::pnlPause, false);
+    imgPause = neuesBild(pnlPause, plan::imgPause);
+    pnlPauseBeenden = neuesPanel(pnlPause, plan::pnlPauseBeenden, true);
+    imgPauseBeenden = neuesBild(pnlPauseBeenden, plan::imgPauseBeenden);
+    pnlPauseWeiter = neuesPanel(pnlPause, plan::pnlPauseWeiter, true);
+    imgPauseWeiter = neuesBild(pnlPauseWeiter, plan::imgPauseWeiter);
 
-    pnlMenu = neuesPanel(this, "pnlMenu", ganzesFenster, true);
-    imgMenu = neuesBild(pnlMenu, "imgMenu", {0, 105, 361, 379});
-    const auto& hoehe = creditsStartHoehen;
-    Label1 = neueBeschriftung(pnlMenu, "Label1", {112, hoehe[0], 142, 19}, "FALBRIK CREDITS",
+    pnlMenu = neuesPanel(this, plan::pnlMenu, true);
+    imgMenu = neuesBild(pnlMenu, plan::imgMenu);
+    Label1 = neueBeschriftung(pnlMenu, plan::Label1, "FALBRIK CREDITS",
                               {schrift(titelSchrift, 16, true), Qt::black});
-    Label2 = neueBeschriftung(pnlMenu, "Label2", {112, hoehe[1], 129, 19}, "Programmierung",
-                              ueberschrift);
-    Label3 =
-        neueBeschriftung(pnlMenu, "Label3", {112, hoehe[2], 132, 16}, "Matthias Krummbach", name);
-    Label4 = neueBeschriftung(pnlMenu, "Label4", {112, hoehe[3], 89, 16}, grafiker, name);
-    Label5 = neueBeschriftung(pnlMenu, "Label5", {112, hoehe[4], 64, 19}, "Grafiken", ueberschrift);
-    Label6 = neueBeschriftung(pnlMenu, "Label6", {112, hoehe[5], 89, 16}, grafiker, name);
-    imgEntwickler = neuesBild(pnlMenu, "imgEntwickler", {0, 484, 361, 27});
-    imgLogo = neuesBild(pnlMenu, "imgLogo", {0, 0, 361, 105});
-    pnlSpielstarten = neuesPanel(pnlMenu, "pnlSpielstarten", {60, 150, 230, 34}, true);
-    imgSpielstarten = neuesBild(pnlSpielstarten, "imgSpielstarten", {0, 0, 230, 34});
-    pnlHighscores = neuesPanel(pnlMenu, "pnlHighscores", {60, 200, 230, 34}, true);
-    imgHighscores = neuesBild(pnlHighscores, "imgHighscores", {0, 0, 230, 34});
-    pnlCredits = neuesPanel(pnlMenu, "pnlCredits", {60, 250, 230, 34}, true);
-    imgCredits = neuesBild(pnlCredits, "imgCredits", {0, 0, 230, 34});
-    pnlBeenden = neuesPanel(pnlMenu, "pnlBeenden", {60, 300, 230, 34}, true);
-    imgBeenden = neuesBild(pnlBeenden, "imgBeenden", {0, 0, 230, 34});
+    Label2 = neueBeschriftung(pnlMenu, plan::Label2, "Programmierung", ueberschrift);
+    Label3 = neueBeschriftung(pnlMenu, plan::Label3, "Matthias Krummbach", name);
+    Label4 = neueBeschriftung(pnlMenu, plan::Label4, grafiker, name);
+    Label5 = neueBeschriftung(pnlMenu, plan::Label5, "Grafiken", ueberschrift);
+    Label6 = neueBeschriftung(pnlMenu, plan::Label6, grafiker, name);
+    imgEntwickler = neuesBild(pnlMenu, plan::imgEntwickler);
+    imgLogo = neuesBild(pnlMenu, plan::imgLogo);
+    pnlSpielstarten = neuesPanel(pnlMenu, plan::pnlSpielstarten, true);
+    imgSpielstarten = neuesBild(pnlSpielstarten, plan::imgSpielstarten);
+    pnlHighscores = neuesPanel(pnlMenu, plan::pnlHighscores, true);
+    imgHighscores = neuesBild(pnlHighscores, plan::imgHighscores);
+    pnlCredits = neuesPanel(pnlMenu, plan::pnlCredits, true);
+    imgCredits = neuesBild(pnlCredits, plan::imgCredits);
+    pnlBeenden = neuesPanel(pnlMenu, plan::pnlBeenden, true);
+    imgBeenden = neuesBild(pnlBeenden, plan::imgBeenden);
     // The menu is the first screen: its pictures decode beside the rest of the construction.
     menueVorlauf_ = Bild::dekodiereVoraus(
         {imgMenu, imgEntwickler, imgLogo, imgSpielstarten, imgHighscores, imgCredits, imgBeenden},
         devicePixelRatioF());
 
-    pnlGameover = neuesPanel(this, "pnlGameover", {30, 176, 300, 100}, false);
-    imgGameover = neuesBild(pnlGameover, "imgGameover", {0, 0, 300, 100});
+    pnlGameover = neuesPanel(this, plan::pnlGameover, false);
+    imgGameover = neuesBild(pnlGameover, plan::imgGameover);
 
-    pnlHighscore = neuesPanel(this, "pnlHighscore", {30, 176, 300, 150}, false);
-    imgHighscore = neuesBild(pnlHighscore, "imgHighscore", {0, 0, 300, 150});
-    pnlHighscoreSpeichern =
-        neuesPanel(pnlHighscore, "pnlHighscoreSpeichern", {185, 113, 115, 23}, true);
-    imgHighscoreSpeichern =
-        neuesBild(pnlHighscoreSpeichern, "imgHighscoreSpeichern", {0, 0, 115, 23});
+    pnlHighscore = neuesPanel(this, plan::pnlHighscore, false);
+    imgHighscore = neuesBild(pnlHighscore, plan::imgHighscore);
+    pnlHighscoreSpeichern = neuesPanel(pnlHighscore, plan::pnlHighscoreSpeichern, true);
+    imgHighscoreSpeichern = neuesBild(pnlHighscoreSpeichern, plan::imgHighscoreSpeichern);
 
-    pnlHilfe = neuesPanel(this, "pnlHilfe", ganzesFenster, false);
-    imgHilfe = neuesBild(pnlHilfe, "imgHilfe", ganzesFenster);
-    // The back button's picture is a row taller than its panel, which clips it.
-    pnlZurueck = neuesPanel(this, "pnlZurueck", {0, 455, 100, 24}, false);
-    imgZurueck = neuesBild(pnlZurueck, "imgZurueck", {0, 0, 100, 25});
-    pnlHilfeButton = neuesPanel(this, "pnlHilfeButton", {344, 0, 17, 21}, false);
-    imgHilfeButton = neuesBild(pnlHilfeButton, "imgHilfeButton", {0, 0, 17, 21});
+    pnlHilfe = neuesPanel(this, plan::pnlHilfe, false);
+    imgHilfe = neuesBild(pnlHilfe, plan::imgHilfe);
+    pnlZurueck = neuesPanel(this, plan::pnlZurueck, false);
+    imgZurueck = neuesBild(pnlZurueck, plan::imgZurueck);
+    pnlHilfeButton = neuesPanel(this, plan::pnlHilfeButton, false);
+    imgHilfeButton = neuesBild(pnlHilfeButton, plan::imgHilfeButton);
     pnlHilfeButton->setToolTip(QStringLiteral("Hilfe"));
     imgHilfeButton->setToolTip(QStringLiteral("Hilfe"));
 
@@ -205,6 +201,13 @@ void TdieGUI::erzeugeKomponenten() {
     connect(Timer1, &QTimer::timeout, this, &TdieGUI::Timer1Timer);
     tmrCredits = neuerTimer(this, "tmrCredits", 30, false);
     tmrGameover = neuerTimer(this, "tmrGameover", 2000, false);
+}
+
+Bild* TdieGUI::bildVon(const Bauteil& plan) const {
+    if (auto* bild = findChild<Bild*>(QLatin1String(plan.name))) {
+        return bild;
+    }
+    throw std::logic_error(std::string("no picture named ") + plan.name);
 }
 
 // Runs once: at the end of the constructor, or after the first frame or before the first input.

@@ -4,6 +4,7 @@
 #include "beschriftung.h"
 #include "bild.h"
 #include "eingabefeld.h"
+#include "fensterplan.h"
 #include "steine.h"
 #include "steuerung.h"
 #include "zufall.h"
@@ -31,9 +32,7 @@ public:
     static constexpr int vorschauBreite = steine::vorschauBreite;
     static constexpr int vorschauHoehe = steine::vorschauHoehe;
     // A square of the board and of the preview, and the brick pictures that fill it.
-    static constexpr QSize steinGroesse{25, 25};
-    /* Label1 .. Label6: where the credits' lines stand before they scroll, and again after */
-    static constexpr std::array<int, 6> creditsStartHoehen = {488, 568, 592, 608, 640, 664};
+    static constexpr QSize steinGroesse{fensterplan::steinKante, fensterplan::steinKante};
 
     // Aufbau::nachErstemBild leaves what the first frame does without (the labels' sizes and
     // the name box, which need the fonts, and the board's squares, which lie beneath the menu)
@@ -162,16 +161,14 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
-    // Where the highscore list's names begin, and the column whose scores end a blank to its
-    // right.
-    static constexpr int namensSpalte = 40;
-    static constexpr int punkteSpalte = 300;
-
     // How screen readers see the window, installed before its first component.
     static QAccessibleInterface* fensterzugang(const QString& klasse, QObject* objekt);
 
     void erzeugeKomponenten();
     void verbindeBildschirme();
+    void fuehreAus(fensterplan::Aktion aktion);
+    /* the designed picture of that name; throws when the window has none */
+    Bild* bildVon(const fensterplan::Bauteil& plan) const;
     void richteZugangEin();
     void erzeugeNamensfeld();
     void richteNamensfeldEin();

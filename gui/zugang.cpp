@@ -1,16 +1,26 @@
 #include "bildzugang.h"
+#include "hilfetext.h"
 #include "tdiegui.h"
 
 #include <QAccessibleWidget>
 
 namespace {
 
+QString satz(const char* was, const char* wirkung) {
+    return QStringLiteral("%1: %2.").arg(QString::fromUtf8(was), QString::fromUtf8(wirkung));
+}
+
 // The words of the help picture, which a screen reader cannot read off it.
-const QString hilfeText = QStringLiteral(
-    "Pfeil nach oben: Stein drehen. Pfeil nach links und nach rechts: Stein bewegen. "
-    "Pfeil nach unten: Stein schneller fallen lassen. Escape: Spiel anhalten und fortsetzen. "
-    "H oder F1: Hilfe öffnen und schließen. Stein abgelegt: 1 Punkt. Volle Reihe: 10 Punkte. "
-    "Alle 10 Reihen: nächstes Level, schneller.");
+QString hilfeText() {
+    QStringList saetze;
+    for (const auto& zeile : fensterplan::tastenzeilen) {
+        saetze << satz(zeile.gesprochen, zeile.wirkung);
+    }
+    for (const auto& zeile : fensterplan::punktezeilen) {
+        saetze << satz(zeile.wofuer, zeile.wieviel);
+    }
+    return saetze.join(u' ');
+}
 
 void melde(Bild* bild, const QString& name, const QString& beschreibung = {}) {
     Bildzugang::setzeRolle(bild, QAccessible::Notification);
@@ -29,14 +39,20 @@ QAccessibleInterface* TdieGUI::fensterzugang(const QString& klasse, QObject* obj
     return new QAccessibleWidget(static_cast<TdieGUI*>(objekt), QAccessible::Window);
 }
 
-// The counters show bare numbers beside their words in the game's picture. The panels that bear
-// their words in pictures are read out whenever they come into view.
+// The picture buttons are push buttons named by the word on their face, or by what its sign
+// means. The counters show bare numbers beside their words in the game's picture. The panels
+// that bear their words in pictures are read out whenever they come into view.
 void TdieGUI::richteZugangEin() {
+    for (const fensterplan::Bildknopf& knopf : fensterplan::bildknoepfe) {
+        Bild* bild = bildVon(knopf.bild);
+        Bildzugang::setzeRolle(bild, QAccessible::PushButton);
+        bild->setAccessibleName(QString::fromUtf8(knopf.name));
+    }
     lblLevel->setzeNamensvorsatz(QStringLiteral("Level"));
     lblReihen->setzeNamensvorsatz(QStringLiteral("Reihen"));
     lblScore->setzeNamensvorsatz(QStringLiteral("Punkte"));
     melde(imgPause, QStringLiteral("Pause"));
     melde(imgGameover, QStringLiteral("Game Over"));
     melde(imgHighscore, QStringLiteral("Highscore!"));
-    melde(imgHilfe, QStringLiteral("Hilfe"), hilfeText);
+    melde(imgHilfe, QStringLiteral("Hilfe"), hilfeText());
 }

@@ -1,6 +1,9 @@
 // The committed pictures: every file the game reads exists, decodes with libjpeg-turbo and has
 // the size of the control that shows it, and so has its twin for dense screens at twice the size;
-// the buttons' pictures agree with each other.
+// the buttons' pictures agree with each other. Which files and sizes those are comes from the
+// window's plan, which the window's own layout test checks against the design.
+#include "fensterplan.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,54 +66,31 @@ struct Groesse {
     bool feiner = true;
 };
 
-const std::vector<Groesse> jpegBilder = {
-    // stored with the window layout
-    {"gui/bilder/imgBackground.jpg", 361, 511},
-    {"gui/bilder/imgPause.jpg", 190, 150},
-    {"gui/bilder/imgPauseBeenden.jpg", 190, 34},
-    {"gui/bilder/imgPauseWeiter.jpg", 190, 34},
-    // square shapes on whole pixels and soft shadows, so its twin is its pixel-doubled self
-    {"gui/bilder/imgMenu.jpg", 361, 379, false},
-    {"gui/bilder/imgEntwickler.jpg", 361, 27},
-    {"gui/bilder/imgLogo.jpg", 361, 105},
-    {"gui/bilder/imgSpielstarten.jpg", 230, 34},
-    {"gui/bilder/imgHighscores.jpg", 230, 34},
-    {"gui/bilder/imgCredits.jpg", 230, 34},
-    {"gui/bilder/imgBeenden.jpg", 230, 34},
-    {"gui/bilder/imgGameover.jpg", 300, 100},
-    {"gui/bilder/imgHighscore.jpg", 300, 150},
-    {"gui/bilder/imgHighscoreSpeichern.jpg", 115, 23},
-    {"gui/bilder/imgHilfe.jpg", 361, 511},
-    {"gui/bilder/imgZurueck.jpg", 100, 25}, // one row taller than its panel
-    {"gui/bilder/imgHilfeButton.jpg", 17, 21},
-    // bricks, in piece-type order
-    {"system/gfx/brick_25x25_hellblau.jpg", 25, 25},
-    {"system/gfx/brick_25x25_blau.jpg", 25, 25},
-    {"system/gfx/brick_25x25_orange.jpg", 25, 25},
-    {"system/gfx/brick_25x25_gelb.jpg", 25, 25},
-    {"system/gfx/brick_25x25_gruen.jpg", 25, 25},
-    {"system/gfx/brick_25x25_lila.jpg", 25, 25},
-    {"system/gfx/brick_25x25_rot.jpg", 25, 25},
-    // buttons, normal and pressed
-    {"system/gfx/menu_spiel_starten.jpg", 230, 34},
-    {"system/gfx/menu_spiel_starten_on.jpg", 230, 34},
-    {"system/gfx/menu_highscores.jpg", 230, 34},
-    {"system/gfx/menu_highscores_on.jpg", 230, 34},
-    {"system/gfx/menu_credits.jpg", 230, 34},
-    {"system/gfx/menu_credits_on.jpg", 230, 34},
-    {"system/gfx/menu_beenden.jpg", 230, 34},
-    {"system/gfx/menu_beenden_on.jpg", 230, 34},
-    {"system/gfx/menu_zurueck.jpg", 100, 25},
-    {"system/gfx/menu_zurueck_on.jpg", 100, 25},
-    {"system/gfx/pause_beenden.jpg", 190, 34},
-    {"system/gfx/pause_beenden_on.jpg", 190, 34},
-    {"system/gfx/pause_weiter.jpg", 190, 34},
-    {"system/gfx/pause_weiter_on.jpg", 190, 34},
-    {"system/gfx/background_help.jpg", 17, 21},
-    {"system/gfx/background_help_on.jpg", 17, 21},
-    {"system/gfx/highscore_speichern.jpg", 115, 23},
-    {"system/gfx/highscore_speichern_on.jpg", 115, 23},
-};
+// Every picture of the window's plan at its component's size, the bricks, and each button's two
+// faces at its button's size.
+std::vector<Groesse> jpegBilderNachPlan() {
+    std::vector<Groesse> bilder;
+    for (const fensterplan::Bauteil* bild : fensterplan::bilder) {
+        const QSize groesse = bild->ort.size();
+        // square shapes on whole pixels and soft shadows, so its twin is its pixel-doubled self
+        const bool feiner = bild != &fensterplan::imgMenu;
+        bilder.push_back({std::string("gui/bilder/") + bild->name + ".jpg", groesse.width(),
+                          groesse.height(), feiner});
+    }
+    // in piece-type order
+    for (const char* farbe : {"hellblau", "blau", "orange", "gelb", "gruen", "lila", "rot"}) {
+        bilder.push_back({std::string("system/gfx/brick_25x25_") + farbe + ".jpg", 25, 25});
+    }
+    for (const fensterplan::Bildknopf& knopf : fensterplan::bildknoepfe) {
+        const QSize groesse = knopf.bild.ort.size();
+        for (const char* datei : {knopf.normalDatei, knopf.gedruecktDatei}) {
+            bilder.push_back({datei, groesse.width(), groesse.height()});
+        }
+    }
+    return bilder;
+}
+
+const std::vector<Groesse> jpegBilder = jpegBilderNachPlan();
 
 TEST(Bilder, EveryJpegDecodesAtTheSizeOfItsControl) {
     for (const Groesse& fall : jpegBilder) {
@@ -205,23 +185,6 @@ TEST(Bilder, IconsArePngsOfTheDesktopSizes) {
     }
 }
 
-struct Knopf {
-    std::string gesicht; // the face stored with the layout
-    std::string datei;   // under system/gfx/, without "_on" and extension
-};
-
-const std::vector<Knopf> knoepfe = {
-    {"imgSpielstarten", "menu_spiel_starten"},
-    {"imgHighscores", "menu_highscores"},
-    {"imgCredits", "menu_credits"},
-    {"imgBeenden", "menu_beenden"},
-    {"imgZurueck", "menu_zurueck"},
-    {"imgPauseBeenden", "pause_beenden"},
-    {"imgPauseWeiter", "pause_weiter"},
-    {"imgHilfeButton", "background_help"},
-    {"imgHighscoreSpeichern", "highscore_speichern"},
-};
-
 // Share of pixels that differ in some channel by more than JPEG noise could explain.
 double anteilVerschieden(const Pixelbild& a, const Pixelbild& b) {
     std::size_t verschieden = 0;
@@ -237,19 +200,20 @@ double anteilVerschieden(const Pixelbild& a, const Pixelbild& b) {
 }
 
 TEST(Bilder, PressedButtonsClearlyDifferAndStoredFacesAreTheNormalPictures) {
-    for (const Knopf& knopf : knoepfe) {
-        SCOPED_TRACE(knopf.datei);
-        const std::string normal = "system/gfx/" + knopf.datei + ".jpg";
+    for (const fensterplan::Bildknopf& knopf : fensterplan::bildknoepfe) {
+        const std::string normal = knopf.normalDatei;
+        SCOPED_TRACE(normal);
         const Pixelbild normalBild = dekodieren(normal);
-        const Pixelbild gedrueckt = dekodieren("system/gfx/" + knopf.datei + "_on.jpg");
+        const Pixelbild gedrueckt = dekodieren(knopf.gedruecktDatei);
         ASSERT_EQ(normalBild.fehler, "");
         ASSERT_EQ(gedrueckt.fehler, "");
         ASSERT_EQ(normalBild.rgb.size(), gedrueckt.rgb.size());
         EXPECT_GT(anteilVerschieden(normalBild, gedrueckt), 0.2);
 
-        const std::vector<unsigned char> gesicht = lesen("gui/bilder/" + knopf.gesicht + ".jpg");
-        EXPECT_FALSE(gesicht.empty());
-        EXPECT_TRUE(gesicht == lesen(normal)) << knopf.gesicht << " differs from " << normal;
+        const std::string gesicht = std::string("gui/bilder/") + knopf.bild.name + ".jpg";
+        const std::vector<unsigned char> gespeichert = lesen(gesicht);
+        EXPECT_FALSE(gespeichert.empty());
+        EXPECT_TRUE(gespeichert == lesen(normal)) << gesicht << " differs from " << normal;
     }
 }
 

@@ -28,57 +28,52 @@ constexpr qsizetype praezisionBei = 4;
 constexpr qsizetype hoeheBei = 5;
 constexpr qsizetype ersteAbtastungBei = 11;
 
+// The JPEG with its frame header edited in place; empty for data without one.
+template <typename Aenderung> QByteArray amRahmen(QByteArray jpeg, Aenderung aendere) {
+    const qsizetype ort = rahmen(jpeg);
+    if (ort < 0) {
+        return {};
+    }
+    aendere(jpeg, ort);
+    return jpeg;
+}
+
 } // namespace
 
 QByteArray mitKopfgroesse(QByteArray jpeg, QSize groesse) {
-    const qsizetype ort = rahmen(jpeg);
-    if (ort < 0) {
-        return {};
-    }
-    const qsizetype hoehe = ort + hoeheBei;
-    jpeg[hoehe] = static_cast<char>(groesse.height() >> 8);
-    jpeg[hoehe + 1] = static_cast<char>(groesse.height() & 0xff);
-    jpeg[hoehe + 2] = static_cast<char>(groesse.width() >> 8);
-    jpeg[hoehe + 3] = static_cast<char>(groesse.width() & 0xff);
-    return jpeg;
+    return amRahmen(std::move(jpeg), [groesse](QByteArray& daten, qsizetype ort) {
+        const qsizetype hoehe = ort + hoeheBei;
+        daten[hoehe] = static_cast<char>(groesse.height() >> 8);
+        daten[hoehe + 1] = static_cast<char>(groesse.height() & 0xff);
+        daten[hoehe + 2] = static_cast<char>(groesse.width() >> 8);
+        daten[hoehe + 3] = static_cast<char>(groesse.width() & 0xff);
+    });
 }
 
 QByteArray mitZwoelfBit(QByteArray jpeg) {
-    const qsizetype ort = rahmen(jpeg);
-    if (ort < 0) {
-        return {};
-    }
-    jpeg[ort + 1] = '\xc1';
-    jpeg[ort + praezisionBei] = 12;
-    return jpeg;
+    return amRahmen(std::move(jpeg), [](QByteArray& daten, qsizetype ort) {
+        daten[ort + 1] = '\xc1';
+        daten[ort + praezisionBei] = 12;
+    });
 }
 
 QByteArray alsVerlustfrei(QByteArray jpeg) {
-    const qsizetype ort = rahmen(jpeg);
-    if (ort < 0) {
-        return {};
-    }
-    jpeg[ort + 1] = '\xc3';
-    return jpeg;
+    return amRahmen(std::move(jpeg),
+                    [](QByteArray& daten, qsizetype ort) { daten[ort + 1] = '\xc3'; });
 }
 
 QByteArray mitZweiRahmen(QByteArray jpeg) {
-    const qsizetype ort = rahmen(jpeg);
-    if (ort < 0) {
-        return {};
-    }
-    const int laenge = (static_cast<unsigned char>(jpeg[ort + 2]) << 8) |
-                       static_cast<unsigned char>(jpeg[ort + 3]);
-    return jpeg.insert(ort, jpeg.mid(ort, 2 + laenge));
+    return amRahmen(std::move(jpeg), [](QByteArray& daten, qsizetype ort) {
+        const int laenge = (static_cast<unsigned char>(daten[ort + 2]) << 8) |
+                           static_cast<unsigned char>(daten[ort + 3]);
+        daten.insert(ort, daten.mid(ort, 2 + laenge));
+    });
 }
 
 QByteArray mitDreifacherAbtastung(QByteArray jpeg) {
-    const qsizetype ort = rahmen(jpeg);
-    if (ort < 0) {
-        return {};
-    }
-    jpeg[ort + ersteAbtastungBei] = '\x31';
-    return jpeg;
+    return amRahmen(std::move(jpeg), [](QByteArray& daten, qsizetype ort) {
+        daten[ort + ersteAbtastungBei] = '\x31';
+    });
 }
 
 QByteArray alsCmyk(const QImage& bild) {

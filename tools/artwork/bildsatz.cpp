@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace artwork {
+
 void Bildsatz::hinzu(Bild bild) {
     bilder_.push_back(std::move(bild));
 }
@@ -21,3 +23,5 @@ const QImage& Bildsatz::operator[](const QString& name) const {
     }
     return treffer->pixel;
 }
+
+} // namespace artwork

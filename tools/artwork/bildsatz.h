@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace artwork {
+
 // The pictures made so far, in the order they were made, all drawn at one density.
 class Bildsatz {
 public:
@@ -22,3 +24,5 @@ private:
     int dichte_;
     std::vector<Bild> bilder_;
 };
+
+} // namespace artwork

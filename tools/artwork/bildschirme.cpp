@@ -1,16 +1,20 @@
 #include "bildschirme.h"
 
-#include "lage.h"
 #include "steine.h"
 #include "stil.h"
 #include "zeichnen.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <array>
 #include <cstring>
 #include <tuple>
 
+namespace artwork {
+
 namespace {
+
+namespace plan = fensterplan;
 
 // A game in progress; letters are piece types (I J L O S T Z), dots empty squares.
 constexpr std::array<const char*, 20> spielstand = {
@@ -31,12 +35,18 @@ public:
         p_.setRenderHint(QPainter::TextAntialiasing);
     }
 
-    // Shows at the layout place of 'bauteil' its own picture or, given 'name', a file's.
-    // 'sichtbar' is the part its panel lets through, if that is smaller than the picture.
-    void bild(const QString& bauteil, const QString& name = {}, QSize sichtbar = {}) {
-        const QImage& pixel = satz_[name.isEmpty() ? bauteil : name];
-        const QSize teil = sichtbar.isValid() ? sichtbar : zeichnen::flaeche(pixel).size();
-        p_.drawImage(lage(bauteil).topLeft(), pixel, QRect(QPoint(0, 0), teil * satz_.dichte()));
+    // Shows at the place of 'bauteil' its own picture or, given 'name', a file's: the part
+    // of it that its panels let through.
+    void bild(const plan::Bauteil& bauteil, const QString& name = {}) {
+        const QImage& pixel = satz_[name.isEmpty() ? QString::fromLatin1(bauteil.name) : name];
+        const QRect ort = plan::imFenster(bauteil);
+        QRect teil = ort;
+        for (const plan::Bauteil* panel = bauteil.eltern; panel; panel = panel->eltern) {
+            teil &= plan::imFenster(*panel);
+        }
+        const int dichte = satz_.dichte();
+        p_.drawImage(teil.topLeft(), pixel,
+                     QRect((teil.topLeft() - ort.topLeft()) * dichte, teil.size() * dichte));
     }
 
     void text(int x, int y, const QString& inhalt, const QFont& schrift, const QColor& farbe,
@@ -47,7 +57,7 @@ public:
                        inhalt, schrift, farbe);
     }
 
-    void stein(int x, int y, int typ) { p_.drawImage(QPoint(x, y), satz_[steinName(typ)]); }
+    void stein(QPoint ort, int typ) { p_.drawImage(ort, satz_[steinName(typ)]); }
 
     void flaeche(const QRect& feld, const QColor& farbe) { p_.fillRect(feld, farbe); }
 
@@ -64,40 +74,42 @@ private:
 };
 
 void menueGrund(Fenster& f) {
-    f.bild("imgMenu");
-    f.bild("imgEntwickler");
-    f.bild("imgLogo");
+    f.bild(plan::imgMenu);
+    f.bild(plan::imgEntwickler);
+    f.bild(plan::imgLogo);
 }
 
 void menueKnoepfe(Fenster& f, const QString& startKnopf = {}) {
-    f.bild("imgSpielstarten", startKnopf);
-    f.bild("imgHighscores");
-    f.bild("imgCredits");
-    f.bild("imgBeenden");
+    f.bild(plan::imgSpielstarten, startKnopf);
+    f.bild(plan::imgHighscores);
+    f.bild(plan::imgCredits);
+    f.bild(plan::imgBeenden);
 }
 
-void zurueckKnopf(Fenster& f) {
-    f.bild("imgZurueck", {}, QSize(100, 24));
+// A counter's digits end at the right edge of its label's place.
+void zaehler(Fenster& f, const plan::Bauteil& bauteil, const QString& zahl) {
+    const QRect ort = plan::imFenster(bauteil);
+    f.text(ort.right() + 1, ort.top(), zahl, stil::text(11), Qt::white, true);
 }
 
 void spiel(Fenster& f) {
-    f.bild("imgBackground");
-    const QFont zaehler = stil::text(11);
-    f.text(345, 214, "3", zaehler, Qt::white, true);
-    f.text(345, 264, "27", zaehler, Qt::white, true);
-    f.text(345, 314, "1342", zaehler, Qt::white, true);
+    f.bild(plan::imgBackground);
+    zaehler(f, plan::lblLevel, "3");
+    zaehler(f, plan::lblReihen, "27");
+    zaehler(f, plan::lblScore, "1342");
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 10; ++x) {
             if (const char* typ = std::strchr(steinbuchstaben, spielstand[y][x])) {
-                f.stein(10 + 25 * x, 25 * y, static_cast<int>(typ - steinbuchstaben));
+                f.stein(plan::brett.topLeft() + QPoint(x, y) * plan::steinKante,
+                        static_cast<int>(typ - steinbuchstaben));
             }
         }
     }
     // The next piece, a T: its preview squares as (column, row).
     for (auto [spalte, reihe] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 2}}) {
-        f.stein(286 + 25 * spalte, 50 + 25 * reihe, 5);
+        f.stein(plan::vorschau.topLeft() + QPoint(spalte, reihe) * plan::steinKante, 5);
     }
-    f.bild("imgHilfeButton");
+    f.bild(plan::imgHilfeButton);
 }
 
 Bild menueBildschirm(const Bildsatz& satz) {
@@ -110,7 +122,9 @@ Bild menueBildschirm(const Bildsatz& satz) {
 Bild menueGedrueckt(const Bildsatz& satz) {
     Fenster f(satz);
     menueGrund(f);
-    menueKnoepfe(f, "menu_spiel_starten_on");
+    const QString gedrueckt =
+        QString::fromLatin1(plan::knopfVon(plan::imgSpielstarten).gedruecktDatei);
+    menueKnoepfe(f, QFileInfo(gedrueckt).completeBaseName());
     return f.fertig("menue-gedrueckt");
 }
 
@@ -122,32 +136,36 @@ Bild highscoreListe(const Bildsatz& satz) {
         {"Frieda", 12}, {"Gustav Grossmann", 7}, {"Hanna", 1},    {"Ida", 0},      {"Jan", 0}};
     const QFont schrift = stil::textFett(16);
     // The score labels keep their right edge where an empty label (one blank) ended.
-    const int rechts = 300 + QFontMetrics(schrift).horizontalAdvance(' ');
+    const int rechts = plan::punkteSpalte + QFontMetrics(schrift).horizontalAdvance(' ');
     for (int i = 0; i < 10; ++i) {
-        f.text(40, 120 + 30 * i, eintraege[i].first, schrift, Qt::black);
-        f.text(rechts, 120 + 30 * i, QString::number(eintraege[i].second), schrift, Qt::black,
-               true);
+        const int oben = plan::listeOben + plan::listeZeilenabstand * i;
+        f.text(plan::namensSpalte, oben, eintraege[i].first, schrift, Qt::black);
+        f.text(rechts, oben, QString::number(eintraege[i].second), schrift, Qt::black, true);
     }
-    zurueckKnopf(f);
+    f.bild(plan::imgZurueck);
     return f.fertig("highscoreliste");
 }
 
 Bild credits(const Bildsatz& satz) {
     Fenster f(satz);
-    f.bild("imgMenu");
+    f.bild(plan::imgMenu);
     const int versatz = -300; // some 9 seconds into the scroll
-    const std::tuple<int, const char*, QFont> zeilen[] = {
-        {488, "FALBRIK CREDITS", stil::textFett(16)}, {568, "Programmierung", stil::textFett(16)},
-        {592, "Erika Beispiel", stil::textFett(13)},  {608, "Max Muster", stil::textFett(13)},
-        {640, "Grafiken", stil::textFett(16)},        {664, "Max Muster", stil::textFett(13)},
+    const std::tuple<const plan::Bauteil&, const char*, QFont> zeilen[] = {
+        {plan::Label1, "FALBRIK CREDITS", stil::textFett(16)},
+        {plan::Label2, "Programmierung", stil::textFett(16)},
+        {plan::Label3, "Erika Beispiel", stil::textFett(13)},
+        {plan::Label4, "Max Muster", stil::textFett(13)},
+        {plan::Label5, "Grafiken", stil::textFett(16)},
+        {plan::Label6, "Max Muster", stil::textFett(13)},
     };
-    for (const auto& [oben, inhalt, schrift] : zeilen) {
-        f.text(112, oben + versatz, inhalt, schrift, Qt::black);
+    for (const auto& [zeile, inhalt, schrift] : zeilen) {
+        const QRect ort = plan::imFenster(zeile);
+        f.text(ort.left(), ort.top() + versatz, inhalt, schrift, Qt::black);
     }
     // The strip and the banner lie above the credits lines.
-    f.bild("imgEntwickler");
-    f.bild("imgLogo");
-    zurueckKnopf(f);
+    f.bild(plan::imgEntwickler);
+    f.bild(plan::imgLogo);
+    f.bild(plan::imgZurueck);
     return f.fertig("credits");
 }
 
@@ -160,42 +178,42 @@ Bild spielBildschirm(const Bildsatz& satz) {
 Bild pauseBildschirm(const Bildsatz& satz) {
     Fenster f(satz);
     spiel(f);
-    f.bild("imgPause");
-    f.bild("imgPauseWeiter");
-    f.bild("imgPauseBeenden");
+    f.bild(plan::imgPause);
+    f.bild(plan::imgPauseWeiter);
+    f.bild(plan::imgPauseBeenden);
     return f.fertig("pause");
 }
 
 Bild spielEnde(const Bildsatz& satz) {
     Fenster f(satz);
     spiel(f);
-    f.bild("imgGameover");
+    f.bild(plan::imgGameover);
     return f.fertig("spielende");
 }
 
 Bild highscoreEingabe(const Bildsatz& satz) {
     Fenster f(satz);
     spiel(f);
-    f.bild("imgHighscore");
+    f.bild(plan::imgHighscore);
     // The name box in the system's hot-track blue with white text, as the window draws it.
-    const QPoint tafel = lage("imgHighscore").topLeft();
-    f.flaeche(QRect(tafel + QPoint(88, 86), QSize(129, 21)), QColor(0x00, 0x66, 0xcc));
-    f.text(tafel.x() + 92, tafel.y() + 90, "Anna", stil::text(11), Qt::white);
-    f.bild("imgHighscoreSpeichern");
+    const QRect namensfeld = plan::imFenster(plan::edtName);
+    f.flaeche(namensfeld, QColor(0x00, 0x66, 0xcc));
+    f.text(namensfeld.left() + 4, namensfeld.top() + 4, "Anna", stil::text(11), Qt::white);
+    f.bild(plan::imgHighscoreSpeichern);
     return f.fertig("highscore-eingabe");
 }
 
 Bild hilfeUeberMenue(const Bildsatz& satz) {
     Fenster f(satz);
-    f.bild("imgHilfe");
-    zurueckKnopf(f);
+    f.bild(plan::imgHilfe);
+    f.bild(plan::imgZurueck);
     return f.fertig("hilfe");
 }
 
 Bild hilfeImSpiel(const Bildsatz& satz) {
     Fenster f(satz);
-    f.bild("imgHilfe");
-    f.bild("imgHilfeButton");
+    f.bild(plan::imgHilfe);
+    f.bild(plan::imgHilfeButton);
     return f.fertig("hilfe-im-spiel");
 }
 
@@ -207,3 +225,5 @@ std::vector<Bild> bildschirme(const Bildsatz& satz) {
             spielEnde(satz),       highscoreEingabe(satz), hilfeUeberMenue(satz),
             hilfeImSpiel(satz)};
 }
+
+} // namespace artwork

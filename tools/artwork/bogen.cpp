@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+namespace artwork {
+
 namespace {
 
 constexpr int abstand = 16;
@@ -53,3 +55,5 @@ QImage bogen(const std::vector<Bild>& bilder, int breite, int dichte) {
     }
     return blatt;
 }
+
+} // namespace artwork

@@ -1,13 +1,17 @@
 #include "hilfe.h"
 
+#include "hilfetext.h"
 #include "stil.h"
 #include "zeichnen.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <vector>
+
+namespace artwork {
 
 namespace {
+
+using fensterplan::Kappe;
 
 enum class Pfeil { oben, unten, links, rechts };
 
@@ -76,42 +80,48 @@ void kopf(QPainter& p) {
     zeichnen::farbband(p, QRectF(0, 84, 361, 2));
 }
 
+void kappe(QPainter& p, QPointF ort, Kappe welche) {
+    switch (welche) {
+    case Kappe::keine:
+        return;
+    case Kappe::pfeilOben:
+        return pfeilTaste(p, ort, Pfeil::oben);
+    case Kappe::pfeilLinks:
+        return pfeilTaste(p, ort, Pfeil::links);
+    case Kappe::pfeilRechts:
+        return pfeilTaste(p, ort, Pfeil::rechts);
+    case Kappe::pfeilUnten:
+        return pfeilTaste(p, ort, Pfeil::unten);
+    case Kappe::esc:
+        return worttaste(p, ort, "Esc");
+    case Kappe::h:
+        return worttaste(p, ort, "H");
+    case Kappe::f1:
+        return worttaste(p, ort, "F1");
+    }
+}
+
 void tasten(QPainter& p) {
     abschnitt(p, 100, "Tastatur");
     qreal y = 134;
-    const qreal schritt = 38;
-    pfeilTaste(p, {24, y}, Pfeil::oben);
-    zeile(p, y, "Stein drehen");
-    y += schritt;
-    pfeilTaste(p, {24, y}, Pfeil::links);
-    pfeilTaste(p, {60, y}, Pfeil::rechts);
-    zeile(p, y, "Stein bewegen");
-    y += schritt;
-    pfeilTaste(p, {24, y}, Pfeil::unten);
-    zeile(p, y, "Stein schneller fallen lassen");
-    y += schritt;
-    worttaste(p, {24, y}, "Esc");
-    zeile(p, y, "Spiel anhalten und fortsetzen");
-    y += schritt;
-    worttaste(p, {24, y}, "H");
-    worttaste(p, {60, y}, "F1");
-    zeile(p, y, "Hilfe öffnen und schließen");
+    for (const fensterplan::Tastenzeile& tasten : fensterplan::tastenzeilen) {
+        kappe(p, {24, y}, tasten.kappen[0]);
+        kappe(p, {60, y}, tasten.kappen[1]);
+        zeile(p, y, QString::fromUtf8(tasten.wirkung));
+        y += 38;
+    }
 }
 
 void punkte(QPainter& p) {
     abschnitt(p, 330, "Punkte");
-    const std::vector<std::pair<QString, QString>> regeln = {
-        {"Stein abgelegt", "1 Punkt"},
-        {"Volle Reihe", "10 Punkte"},
-        {"Alle 10 Reihen", "nächstes Level, schneller"},
-    };
-    qreal y = 362;
-    for (const auto& [was, wieviel] : regeln) {
-        zeichnen::text(p, QRectF(24, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter, was,
-                       stil::text(15), stil::schriftDunkel);
-        zeichnen::text(p, QRectF(130, y, 207, 24), Qt::AlignLeft | Qt::AlignVCenter, wieviel,
-                       stil::textFett(15), stil::schriftDunkel);
-        y += 26;
+    // The last row ends above the back button, which covers the bottom-left corner.
+    qreal y = 360;
+    for (const fensterplan::Punktezeile& regel : fensterplan::punktezeilen) {
+        zeichnen::text(p, QRectF(24, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromUtf8(regel.wofuer), stil::text(15), stil::schriftDunkel);
+        zeichnen::text(p, QRectF(130, y, 207, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromUtf8(regel.wieviel), stil::textFett(15), stil::schriftDunkel);
+        y += 24;
     }
 }
 
@@ -129,3 +139,5 @@ QImage hilfe(int dichte) {
     zeichnen::farbband(p, QRectF(0, 484, 361, 2));
     return bild;
 }
+
+} // namespace artwork

@@ -1,39 +1,53 @@
 #include "knoepfe.h"
 
-#include "lage.h"
 #include "stil.h"
 #include "zeichnen.h"
 
 #include <QLinearGradient>
 #include <QMargins>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace artwork {
 
 namespace {
 
-struct Knopf {
-    const char* bauteil; // the picture of the layout that shows the face
-    const char* datei;   // file name under system/gfx/ without "_on" and extension
-    const char* wort;
-    const char* wirt; // the picture behind the button
-    QMargins rand;    // space between the picture's edge and the drawn button
+namespace plan = fensterplan;
+
+// How a button's face is drawn: over which picture of the layout, how far inside its edges,
+// and with which font for its word.
+struct Knopfstil {
+    const plan::Bauteil& bild;
+    const plan::Bauteil& wirt; // the picture behind the button
+    QMargins rand;             // space between the picture's edge and the drawn button
     QFont (*schrift)(int pixel);
     int groesse;
 };
 
 // The back button's bottom margin is larger because its panel hides the picture's last row.
 // clang-format off
-const Knopf knopfListe[] = {
-    {"imgSpielstarten", "menu_spiel_starten", "Spiel starten", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
-    {"imgHighscores", "menu_highscores", "Highscores", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
-    {"imgCredits", "menu_credits", "Credits", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
-    {"imgBeenden", "menu_beenden", "Beenden", "imgMenu", {0, 0, 0, 2}, stil::textFett, 16},
-    {"imgZurueck", "menu_zurueck", "Zurück", "imgMenu", {8, 1, 8, 4}, stil::textFett, 13},
-    {"imgPauseWeiter", "pause_weiter", "Weiter", "imgPause", {16, 0, 16, 2}, stil::textFett, 15},
-    {"imgPauseBeenden", "pause_beenden", "Beenden", "imgPause", {16, 0, 16, 2}, stil::textFett, 15},
-    {"imgHilfeButton", "background_help", "?", "imgBackground", {1, 1, 1, 1}, stil::ueberschrift, 14},
-    {"imgHighscoreSpeichern", "highscore_speichern", "Speichern", "imgHighscore", {3, 0, 14, 2}, stil::textFett, 13},
+const Knopfstil knopfstile[] = {
+    {plan::imgSpielstarten, plan::imgMenu, {0, 0, 0, 2}, stil::textFett, 16},
+    {plan::imgHighscores, plan::imgMenu, {0, 0, 0, 2}, stil::textFett, 16},
+    {plan::imgCredits, plan::imgMenu, {0, 0, 0, 2}, stil::textFett, 16},
+    {plan::imgBeenden, plan::imgMenu, {0, 0, 0, 2}, stil::textFett, 16},
+    {plan::imgZurueck, plan::imgMenu, {8, 1, 8, 4}, stil::textFett, 13},
+    {plan::imgPauseWeiter, plan::imgPause, {16, 0, 16, 2}, stil::textFett, 15},
+    {plan::imgPauseBeenden, plan::imgPause, {16, 0, 16, 2}, stil::textFett, 15},
+    {plan::imgHilfeButton, plan::imgBackground, {1, 1, 1, 1}, stil::ueberschrift, 14},
+    {plan::imgHighscoreSpeichern, plan::imgHighscore, {3, 0, 14, 2}, stil::textFett, 13},
 };
 // clang-format on
+
+const Knopfstil& stilVon(const plan::Bildknopf& knopf) {
+    for (const Knopfstil& stil : knopfstile) {
+        if (&stil.bild == &knopf.bild) {
+            return stil;
+        }
+    }
+    throw std::runtime_error(std::string("no style for the button ") + knopf.bild.name);
+}
 
 constexpr qreal kante = 2; // the raised lower edge, gone when pressed
 
@@ -62,8 +76,9 @@ void versenkt(QPainter& p, const QRectF& flaeche, qreal radius) {
     p.restore();
 }
 
-QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, int dichte, bool gedrueckt) {
-    const QRect ort = lage(knopf.bauteil).translated(-lage(knopf.wirt).topLeft());
+QImage zeichneKnopf(const plan::Bildknopf& knopf, const QImage& grund, int dichte, bool gedrueckt) {
+    const Knopfstil& stil = stilVon(knopf);
+    const QRect ort = plan::imFenster(knopf.bild).translated(-plan::imFenster(stil.wirt).topLeft());
     QImage bild = grund.copy(QRect(ort.topLeft() * dichte, ort.size() * dichte))
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);
@@ -71,7 +86,7 @@ QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, int dichte, bool ge
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::NoPen);
 
-    const QRectF form = QRectF(zeichnen::flaeche(bild)).marginsRemoved(knopf.rand.toMarginsF());
+    const QRectF form = QRectF(zeichnen::flaeche(bild)).marginsRemoved(stil.rand.toMarginsF());
     const qreal radius = std::min<qreal>(6, form.height() / 4);
     const QRectF flaeche = form.adjusted(0, gedrueckt ? kante : 0, 0, gedrueckt ? 0 : -kante);
     if (gedrueckt) {
@@ -80,7 +95,7 @@ QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, int dichte, bool ge
         erhaben(p, flaeche, radius);
     }
     zeichnen::text(p, flaeche, Qt::AlignCenter, QString::fromUtf8(knopf.wort),
-                   knopf.schrift(knopf.groesse),
+                   stil.schrift(stil.groesse),
                    gedrueckt ? stil::schriftHell.darker(115) : stil::schriftHell);
     return bild;
 }
@@ -89,15 +104,16 @@ QImage zeichneKnopf(const Knopf& knopf, const QImage& grund, int dichte, bool ge
 
 std::vector<Bild> knoepfe(const Bildsatz& hintergruende) {
     std::vector<Bild> bilder;
-    for (const Knopf& knopf : knopfListe) {
-        const QImage& grund = hintergruende[knopf.wirt];
-        const QString datei = QString::fromLatin1(knopf.datei);
-        const QImage normal = zeichneKnopf(knopf, grund, hintergruende.dichte(), false);
+    const int dichte = hintergruende.dichte();
+    for (const plan::Bildknopf& knopf : plan::bildknoepfe) {
+        const QImage& grund = hintergruende[stilVon(knopf).wirt.name];
+        const QImage normal = zeichneKnopf(knopf, grund, dichte, false);
+        bilder.push_back(layoutBild(knopf.bild, normal));
+        bilder.push_back(laufzeitBild(knopf.normalDatei, normal));
         bilder.push_back(
-            {knopf.bauteil, QStringLiteral("gui/bilder/%1.jpg").arg(knopf.bauteil), normal});
-        bilder.push_back({datei, "system/gfx/" + datei + ".jpg", normal});
-        bilder.push_back({datei + "_on", "system/gfx/" + datei + "_on.jpg",
-                          zeichneKnopf(knopf, grund, hintergruende.dichte(), true)});
+            laufzeitBild(knopf.gedruecktDatei, zeichneKnopf(knopf, grund, dichte, true)));
     }
     return bilder;
 }
+
+} // namespace artwork

@@ -21,23 +21,22 @@
 #include <exception>
 #include <stdexcept>
 
+namespace artwork {
 namespace {
 
 // Every JPEG at one density, with the same painter code: each file of the set at 2 is the twin
 // of the file of the same name at 1. The program icon has sizes of its own and comes with 1.
 Bildsatz zeichneAlles(int dichte) {
+    namespace plan = fensterplan;
     Bildsatz satz(dichte);
-    const auto gespeichert = [&](const char* name, QImage pixel) {
-        satz.hinzu({name, QStringLiteral("gui/bilder/%1.jpg").arg(name), std::move(pixel)});
-    };
-    gespeichert("imgBackground", spielbild(dichte));
-    gespeichert("imgPause", pausenTafel(dichte));
-    gespeichert("imgMenu", menue(dichte));
-    gespeichert("imgEntwickler", entwickler(dichte));
-    gespeichert("imgLogo", logo(dichte));
-    gespeichert("imgGameover", spielEndeTafel(dichte));
-    gespeichert("imgHighscore", eintragTafel(dichte));
-    gespeichert("imgHilfe", hilfe(dichte));
+    satz.hinzu(layoutBild(plan::imgBackground, spielbild(dichte)));
+    satz.hinzu(layoutBild(plan::imgPause, pausenTafel(dichte)));
+    satz.hinzu(layoutBild(plan::imgMenu, menue(dichte)));
+    satz.hinzu(layoutBild(plan::imgEntwickler, entwickler(dichte)));
+    satz.hinzu(layoutBild(plan::imgLogo, logo(dichte)));
+    satz.hinzu(layoutBild(plan::imgGameover, spielEndeTafel(dichte)));
+    satz.hinzu(layoutBild(plan::imgHighscore, eintragTafel(dichte)));
+    satz.hinzu(layoutBild(plan::imgHilfe, hilfe(dichte)));
     satz.hinzu(knoepfe(satz));
     satz.hinzu(steine(dichte));
     for (Bild& bild : satz.alle()) {
@@ -105,6 +104,7 @@ void vorschauSchreiben(const Bildsatz& satz, const QDir& ordner) {
 }
 
 } // namespace
+} // namespace artwork
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -116,11 +116,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        stil::schriftenLaden();
+        artwork::stil::schriftenLaden();
         for (const int dichte : {1, 2}) {
-            Bildsatz satz = zeichneAlles(dichte);
-            ablegen(satz, QDir(QString::fromLocal8Bit(argv[1])));
-            vorschauSchreiben(satz, QDir(QString::fromLocal8Bit(argv[2])));
+            artwork::Bildsatz satz = artwork::zeichneAlles(dichte);
+            artwork::ablegen(satz, QDir(QString::fromLocal8Bit(argv[1])));
+            artwork::vorschauSchreiben(satz, QDir(QString::fromLocal8Bit(argv[2])));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artwork: %s\n", e.what());

@@ -5,6 +5,8 @@
 
 #include <QLinearGradient>
 
+namespace artwork {
+
 namespace {
 
 void schatten(QPainter& p, const QRect& feld, bool vonOben) {
@@ -80,3 +82,5 @@ QImage entwickler(int dichte) {
                    stil::text(11), stil::schriftGedaempft);
     return bild;
 }
+
+} // namespace artwork

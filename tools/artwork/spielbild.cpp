@@ -1,17 +1,25 @@
 #include "spielbild.h"
 
+#include "fensterplan.h"
 #include "stil.h"
 #include "zeichnen.h"
 
 #include <QLinearGradient>
 
+namespace artwork {
+
 namespace {
 
+namespace plan = fensterplan;
+
 // Where the window puts its squares and counters; the boxes are drawn around them.
-constexpr QRect brunnen(10, 0, 250, 500);
-constexpr QRect vorschau(286, 50, 50, 100);
-constexpr int zaehlerRechts = 345;                // right edge of the white counter digits
-constexpr int zaehlerZeilen[3] = {214, 264, 314}; // top of each counter's 13-px line
+constexpr QRect brunnen = plan::brett;
+constexpr QRect vorschau = plan::vorschau;
+// The counters' digits end at the right edge of their labels' places, which share it.
+constexpr int zaehlerRechts = plan::imFenster(plan::lblLevel).right() + 1;
+constexpr int zaehlerZeilen[3] = {plan::imFenster(plan::lblLevel).top(),
+                                  plan::imFenster(plan::lblReihen).top(),
+                                  plan::imFenster(plan::lblScore).top()};
 const char* const zaehlerNamen[3] = {"LEVEL", "LINES", "SCORE"};
 // Both cards of the sidebar share this column, centred on the preview.
 constexpr int spalteLinks = 266;
@@ -76,3 +84,5 @@ QImage spielbild(int dichte) {
     zeichneEmblem(p);
     return bild;
 }
+
+} // namespace artwork

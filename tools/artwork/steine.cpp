@@ -3,6 +3,8 @@
 #include "stil.h"
 #include "zeichnen.h"
 
+namespace artwork {
+
 QString steinName(int typ) {
     static const char* const farbwoerter[7] = {"hellblau", "blau", "orange", "gelb",
                                                "gruen",    "lila", "rot"};
@@ -20,3 +22,5 @@ std::vector<Bild> steine(int dichte) {
     }
     return bilder;
 }
+
+} // namespace artwork

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+namespace artwork {
+
 namespace stil {
 namespace {
 
@@ -53,3 +55,5 @@ QFont textFett(int pixel) {
 }
 
 } // namespace stil
+
+} // namespace artwork

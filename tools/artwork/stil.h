@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+namespace artwork {
+
 // The whole look in one place: every picture takes its colours and fonts from here, so a
 // restyle means editing this file (and stil.cpp for the font files) and remaking the set.
 namespace stil {
@@ -46,3 +48,5 @@ QFont text(int pixel);         // body text
 QFont textFett(int pixel);     // button labels, captions
 
 } // namespace stil
+
+} // namespace artwork

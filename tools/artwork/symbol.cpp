@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <cmath>
 
+namespace artwork {
+
 namespace {
 
 QImage symbol(int kante) {
@@ -38,3 +40,5 @@ std::vector<Bild> symbole() {
     }
     return bilder;
 }
+
+} // namespace artwork

@@ -1,7 +1,10 @@
 #include "tafeln.h"
 
+#include "fensterplan.h"
 #include "stil.h"
 #include "zeichnen.h"
+
+namespace artwork {
 
 namespace {
 
@@ -32,9 +35,15 @@ QImage eintragTafel(int dichte) {
                                 stil::akzent, dichte);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
-    // The name box itself (88, 86, 129 x 21) is drawn by the window; a hairline sets it off.
-    zeichnen::text(p, QRect(20, 86, 60, 21), Qt::AlignRight | Qt::AlignVCenter,
-                   "Name:", stil::textFett(14), stil::schriftHell);
-    zeichnen::rahmen(p, QRect(86, 84, 133, 25), stil::linie);
+    // The name box itself is drawn by the window; a hairline sets it off.
+    const QRect namensfeld =
+        fensterplan::imFenster(fensterplan::edtName)
+            .translated(-fensterplan::imFenster(fensterplan::imgHighscore).topLeft());
+    zeichnen::text(p, QRect(20, namensfeld.top(), 60, namensfeld.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, "Name:", stil::textFett(14),
+                   stil::schriftHell);
+    zeichnen::rahmen(p, namensfeld.adjusted(-2, -2, 2, 2), stil::linie);
     return bild;
 }
+
+} // namespace artwork

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace artwork {
+
 namespace zeichnen {
 
 QImage leinwand(int breite, int hoehe, const QColor& grund, int dichte) {
@@ -106,3 +108,5 @@ void tafel(QPainter& p, const QRect& feld) {
 }
 
 } // namespace zeichnen
+
+} // namespace artwork

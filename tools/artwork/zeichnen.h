@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+namespace artwork {
+
 // Drawing steps shared by several pictures.
 namespace zeichnen {
 
@@ -44,3 +46,5 @@ void karte(QPainter& p, const QRectF& feld);
 void tafel(QPainter& p, const QRect& feld);
 
 } // namespace zeichnen
+
+} // namespace artwork
