@@ -179,6 +179,8 @@ std::string beschreibe(const Ereignis& e) {
         return "save fails (no system folder)";
     case Art::tabelleUnlesbarAmEnde:
         return "end with an unreadable table";
+    case Art::dreifachklickVorbei:
+        return "the time for a triple click runs out";
     }
     return {};
 }
@@ -235,6 +237,7 @@ void gib(Spielrunde& runde, const Ereignis& e) {
     case Art::ende:
     case Art::speichernScheitert:
     case Art::tabelleUnlesbarAmEnde:
+    case Art::dreifachklickVorbei:
         break;
     }
     throw std::logic_error(beschreibe(e) + " is the walk's to prepare");

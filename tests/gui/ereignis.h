@@ -84,10 +84,12 @@ struct Ereignis {
         minimierenNebenbei,
         wiederherstellen,
         // Prepared by the walk, which then lets them happen: a game end by the locks of one
-        // step, a save with the system folder gone, a game end over an unreadable table.
+        // step, a save with the system folder gone, a game end over an unreadable table, the
+        // name box's time for a triple click running out.
         ende,
         speichernScheitert,
         tabelleUnlesbarAmEnde,
+        dreifachklickVorbei,
     };
     Art art;
     std::variant<std::monostate, Ort, Tastendruck, Uhr, Ende> wahl;

@@ -1,14 +1,17 @@
 #include "erkundung.h"
 
 #include "anwendung.h"
+#include "dreifachklickuhr.h"
 #include "hauptschleife.h"
 #include "knoepfe.h"
 #include "spielrunde.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <iostream>
@@ -49,6 +52,7 @@ std::vector<Ereignis> baueEreignisse() {
         ereignisse.push_back({Art::tick, uhr});
     }
     ereignisse.push_back({Art::creditsEnde, {}});
+    ereignisse.push_back({Art::dreifachklickVorbei, {}});
     for (const Ende ende : alleEnden) {
         ereignisse.push_back({Art::ende, ende});
     }
@@ -165,6 +169,8 @@ public:
             kasten_.nimmtLoslassen = kasten_.nimmtLoslassen || gehalten;
         });
         QApplication::instance()->installEventFilter(&kasten_);
+        // The desktop's clipboard outlives the window; every run starts with it empty.
+        QGuiApplication::clipboard()->clear();
         sperreTabellenschreiben(false);
         schreibeStarttabelle();
     }
@@ -205,6 +211,8 @@ public:
             return timer(f, e.uhr())->isActive();
         case Art::creditsEnde:
             return f.tmrCredits->isActive();
+        case Art::dreifachklickVorbei:
+            return dreifachklick_.wartetBei().has_value();
         case Art::spielZuEnde:
             return false;
         case Art::ende:
@@ -284,6 +292,28 @@ public:
         }
         merke(angebotOffen_, "| entry unsaved");
         merke(schreibenGesperrt_, "| table cannot be written");
+        return s.str();
+    }
+
+    // What the key leaves out and the next event may still depend on: the name box's text,
+    // cursor, selection, undo and redo (its context menu offers them), the clipboard, a triple
+    // click waiting, and where the keys go once a context menu closes.
+    std::string innen() const {
+        const Eingabefeld& feld = *fenster_.edtName;
+        std::ostringstream s;
+        s << "name \"" << feld.text().toStdString() << "\" at " << feld.cursorPosition()
+          << ", selected " << feld.selectionStart() << '+' << feld.selectedText().size()
+          << (feld.isUndoAvailable() ? ", undo" : "") << (feld.isRedoAvailable() ? ", redo" : "")
+          << " | clipboard \"" << QGuiApplication::clipboard()->text().toStdString() << '"';
+        if (const std::optional<QPoint> bei = dreifachklick_.wartetBei()) {
+            s << " | triple click at " << bei->x() << ',' << bei->y();
+        }
+        const QWidget* fokus = fenster_.focusWidget();
+        const QWindow* fokusfenster = QGuiApplication::focusWindow();
+        s << " | the window's focus " << (fokus ? fokus->objectName().toStdString() : "none")
+          << ", the desktop's "
+          << (fokusfenster ? fokusfenster->objectName().toStdString() : "none") << " | buttons "
+          << QGuiApplication::mouseButtons().toInt();
         return s.str();
     }
 
@@ -421,6 +451,8 @@ private:
             ::gib(runde_, e);
             gehalten_.reset();
             return;
+        case Art::dreifachklickVorbei:
+            return dreifachklick_.laufeAb();
         case Art::ende:
             schreibeStarttabelle();
             return endeImNaechstenSchritt(e.ende());
@@ -641,6 +673,7 @@ private:
     std::vector<Meldungsumstand> meldungen_;
     Spielrunde runde_;
     TdieGUI& fenster_ = runde_.fenster;
+    Dreifachklickuhr dreifachklick_{fenster_.edtName};
     std::multiset<std::string> tabelle_;
     bool angebotOffen_ = false;
     int angebotenePunkte_ = 0;
@@ -655,6 +688,8 @@ private:
 
 struct Knoten {
     Folge weg;
+    /* Lauf::innen() where weg leads */
+    std::string innen;
     int stufe = 0;
     std::vector<bool> versucht;
     /* event -> the state it led to */
@@ -754,10 +789,13 @@ public:
 
     bool hatStufe(int stufe) const { return stufe < static_cast<int>(stufen_.size()); }
 
-    // Tries every event of every state of the level. A run goes on from the state it reached
-    // as long as that state has events left to try, and else walks over the transitions known
-    // to the next state of the level that has, if need be after the player's plain way out of
-    // a state just found: a fresh window and its replay cost far more.
+    // Tries every event of every state of the level, each where the state's shortest
+    // sequence leads, so that every sequence reported or replayed does what the walk saw. A run
+    // goes on from the state it reached as long as that state has events left to try, and else
+    // walks over the transitions known to the next state of the level that has, if need be
+    // after the player's plain way out of a state just found: a fresh window and its replay
+    // cost far more. A state reached that way with something else inside than its shortest
+    // sequence left (another name typed, say) is left to a fresh run.
     void erweitere(int stufe) {
         const std::vector<std::string> ziele = stufen_[static_cast<std::size_t>(stufe)];
         for (const std::string& ziel : ziele) {
@@ -765,17 +803,22 @@ public:
                 Lauf lauf(lage_);
                 ++ergebnis_.laeufe;
                 const Knoten& k = knoten_.at(ziel);
-                if (!wiederhole(lauf, k.weg) || lauf.schluessel() != ziel) {
-                    merke({{Regel::wiederholung, "does not reach the same state again: " + ziel +
-                                                     "\n    but: " + lauf.schluessel()}},
-                          k.weg);
+                if (!wiederhole(lauf, k.weg) || lauf.schluessel() != ziel ||
+                    lauf.innen() != k.innen) {
+                    merke(
+                        {{Regel::wiederholung,
+                          "does not reach the same state again: " + ziel + "\n    with " + k.innen +
+                              "\n    but: " + lauf.schluessel() + "\n    with " + lauf.innen()}},
+                        k.weg);
                     std::fill(knoten_[ziel].versucht.begin(), knoten_[ziel].versucht.end(), true);
                     break;
                 }
                 std::string hier = ziel;
+                std::set<std::string> anders;
                 while (!lauf.beendet() &&
-                       (versucheEines(lauf, hier, stufe) || gehZuOffenem(lauf, hier, stufe) ||
-                        (gehHeimwaerts(lauf, hier) && gehZuOffenem(lauf, hier, stufe)))) {
+                       (versucheEines(lauf, hier, stufe, anders) ||
+                        gehZuOffenem(lauf, hier, stufe, anders) ||
+                        (gehHeimwaerts(lauf, hier) && gehZuOffenem(lauf, hier, stufe, anders)))) {
                 }
             }
         }
@@ -805,19 +848,25 @@ private:
         for (std::size_t i = 0; i < versucht.size(); ++i) {
             versucht[i] = versucht[i] || !gehoertZumLauf(alleEreignisse()[i], lage_, tief_);
         }
-        knoten_.emplace(schluessel,
-                        Knoten{weg, stufe, std::move(versucht), {}, lauf.imHauptmenue()});
+        knoten_.emplace(
+            schluessel,
+            Knoten{weg, lauf.innen(), stufe, std::move(versucht), {}, lauf.imHauptmenue()});
         if (!hatStufe(stufe)) {
             stufen_.resize(static_cast<std::size_t>(stufe) + 1);
         }
         stufen_[static_cast<std::size_t>(stufe)].push_back(schluessel);
     }
 
-    // Gives the next event not yet tried from hier, if hier is of this level; hier becomes the
-    // state it led to.
-    bool versucheEines(Lauf& lauf, std::string& hier, int stufe) {
-        Knoten& h = knoten_.at(hier);
-        if (h.stufe != stufe) {
+    // Gives the next event not yet tried from hier, if hier is of this level and as its
+    // shortest sequence left it (else it joins anders); hier becomes the state it led to.
+    bool versucheEines(Lauf& lauf, std::string& hier, int stufe, std::set<std::string>& anders) {
+        const auto bekannt = knoten_.find(hier);
+        if (bekannt == knoten_.end() || bekannt->second.stufe != stufe) {
+            return false;
+        }
+        Knoten& h = bekannt->second;
+        if (lauf.innen() != h.innen) {
+            anders.insert(hier);
             return false;
         }
         const auto& ereignisse = alleEreignisse();
@@ -845,8 +894,14 @@ private:
     }
 
     // Follows the known transitions to the nearest state of this level with events left to
-    // try; false when there is none, or the window does not go where they led before.
-    bool gehZuOffenem(Lauf& lauf, std::string& hier, int stufe) {
+    // try, other than those in anders; false when there is none, or the window does not go
+    // where they led before (they were found from states as their shortest sequences left
+    // them). hier follows the window.
+    bool gehZuOffenem(Lauf& lauf, std::string& hier, int stufe,
+                      const std::set<std::string>& anders) {
+        if (!knoten_.contains(hier)) {
+            return false;
+        }
         std::map<std::string, std::pair<std::string, int>> herkunft;
         std::deque<std::string> offen{hier};
         herkunft[hier] = {"", -1};
@@ -857,7 +912,7 @@ private:
             for (const auto& [ereignis, nach] : knoten_.at(von).kanten) {
                 if (herkunft.try_emplace(nach, von, ereignis).second) {
                     const Knoten& n = knoten_.at(nach);
-                    if (n.stufe == stufe && n.hatOffene()) {
+                    if (n.stufe == stufe && n.hatOffene() && !anders.contains(nach)) {
                         ziel = nach;
                         break;
                     }
@@ -879,18 +934,23 @@ private:
             }
             lauf.gib(e);
             ++ergebnis_.ereignisse;
-            if (lauf.schluessel() != schritt->second) {
+            hier = lauf.schluessel();
+            if (hier != schritt->second) {
                 return false;
             }
         }
-        hier = ziel;
         return true;
     }
 
     // From a state whose transitions are not known yet, takes the player's plain way out until
-    // a state that has some; the events are checked like any other, on the way they took.
+    // a state that has some; the events are checked like any other, on the way they took, if
+    // hier is as its shortest sequence left it.
     bool gehHeimwaerts(Lauf& lauf, std::string& hier) {
-        Folge folge = knoten_.at(hier).weg;
+        const auto start = knoten_.find(hier);
+        if (start == knoten_.end() || lauf.innen() != start->second.innen) {
+            return false;
+        }
+        Folge folge = start->second.weg;
         for (int schritt = 0; schritt < heimwegHoechstens; ++schritt) {
             if (const auto bekannt = knoten_.find(hier);
                 bekannt != knoten_.end() && !bekannt->second.kanten.empty()) {

@@ -11,7 +11,10 @@
 // breadth first until a level adds no new state, and checks after every event what the player
 // must be able to rely on. States are told apart by what the player sees and what runs, a
 // finite set, so each is visited once and the walk ends: at its fixpoint it has checked every
-// state its events can reach. Each walk plays on one Dateilage.
+// state its events can reach. What the window holds beyond that (the name typed, its undo, the
+// clipboard) is as the state's shortest sequence leaves it wherever the walk tries the state's
+// events, so every sequence it reports or replays does what it saw. Each walk plays on one
+// Dateilage.
 namespace erkundung {
 
 // The events the walk gives, in the order it tries them: every event of the window tests'

@@ -61,10 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Dateien, Erkundung, testing::ValuesIn(alleDateilagen),
                              return kennung(lauf.param);
                          });
 
-// The right button held down, and minimising from any state, over the files as shipped. Not yet
-// in the suite: past 3,000 states a replay does not reach the state the walk found, the name
-// box's context menu open after a minimise and a restore where the walk found it closed.
-TEST(ErkundungTief, DISABLED_EverySequenceWithTheRightButtonHeldAndMinimisingAnywhere) {
+// The right button held down, and minimising from any state, over the files as shipped: a walk
+// of its own, as its states are three times as many.
+TEST(ErkundungTief, EverySequenceWithTheRightButtonHeldAndMinimisingAnywhere) {
     walke(Dateilage::wieGeliefert, true);
 }
 
