@@ -108,14 +108,14 @@ void tasten(QPainter& p) {
         kappe(p, {24, y}, tasten.kappen[0]);
         kappe(p, {60, y}, tasten.kappen[1]);
         zeile(p, y, QString::fromUtf8(tasten.wirkung));
-        y += 38;
+        y += 36;
     }
 }
 
 void punkte(QPainter& p) {
-    abschnitt(p, 330, "Punkte");
-    // The last row ends above the back button, which covers the bottom-left corner.
-    qreal y = 360;
+    abschnitt(p, 318, "Punkte");
+    // The last row ends well above the back button, which covers the bottom-left corner.
+    qreal y = 346;
     for (const fensterplan::Punktezeile& regel : fensterplan::punktezeilen) {
         zeichnen::text(p, QRectF(24, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter,
                        QString::fromUtf8(regel.wofuer), stil::text(15), stil::schriftDunkel);
