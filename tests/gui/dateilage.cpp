@@ -3,6 +3,7 @@
 #include "jpegbild.h"
 #include "jpegfaelschung.h"
 #include "knoepfe.h"
+#include "spielordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,23 +18,18 @@
 
 namespace {
 
-const QString gelieferteBilder = QStringLiteral(FALBRIK_QUELLE "/system/gfx");
-
 QImage leeresBild(QSize groesse) {
     QImage bild(groesse, QImage::Format_RGB32);
     bild.fill(Qt::gray);
     return bild;
 }
 
+// Made once per process; a face that cannot be written stops the walk before it starts.
 QString mitKaputtenGesichtern() {
     static QTemporaryDir ordner;
-    static const bool angelegt = [] {
-        std::set<QString> gesichter;
-        for (const Knopf& k : knoepfe) {
-            gesichter.insert(QFileInfo(k.gedrueckt).fileName());
-            gesichter.insert(QFileInfo(k.normal).fileName());
-        }
-        const QDir quelle(gelieferteBilder);
+    [[maybe_unused]] static const bool angelegt = [] {
+        const std::set<QString> gesichter = gesichtsdateinamen();
+        const QDir quelle(Spielordner::gelieferteBilder());
         const QDir ziel(ordner.path());
         for (const QString& name : quelle.entryList(QDir::Files)) {
             bool gelungen = false;
@@ -52,43 +48,43 @@ QString mitKaputtenGesichtern() {
         }
         return true;
     }();
-    return angelegt ? ordner.path() : QString();
+    return ordner.path();
 }
 
 std::atomic<bool> schreibenGesperrt = false;
 
+struct Namen {
+    const char* beschreibung;
+    const char* kennung;
+};
+
+Namen namen(Dateilage lage) {
+    switch (lage) {
+    case Dateilage::wieGeliefert:
+        return {"as shipped", "WieGeliefert"};
+    case Dateilage::kaputteGesichter:
+        return {"broken faces", "KaputteGesichter"};
+    case Dateilage::ungeordneteTabelle:
+        return {"unordered table", "UngeordneteTabelle"};
+    case Dateilage::unbeschreibbareTabelle:
+        return {"unwritable table", "UnbeschreibbareTabelle"};
+    }
+    throw std::logic_error("no such Dateilage");
+}
+
 } // namespace
 
 std::string beschreibe(Dateilage lage) {
-    switch (lage) {
-    case Dateilage::wieGeliefert:
-        return "as shipped";
-    case Dateilage::kaputteGesichter:
-        return "broken faces";
-    case Dateilage::ungeordneteTabelle:
-        return "unordered table";
-    case Dateilage::unbeschreibbareTabelle:
-        return "unwritable table";
-    }
-    return {};
+    return namen(lage).beschreibung;
 }
 
 std::string kennung(Dateilage lage) {
-    switch (lage) {
-    case Dateilage::wieGeliefert:
-        return "WieGeliefert";
-    case Dateilage::kaputteGesichter:
-        return "KaputteGesichter";
-    case Dateilage::ungeordneteTabelle:
-        return "UngeordneteTabelle";
-    case Dateilage::unbeschreibbareTabelle:
-        return "UnbeschreibbareTabelle";
-    }
-    return {};
+    return namen(lage).kennung;
 }
 
 QString bilderordner(Dateilage lage) {
-    return lage == Dateilage::kaputteGesichter ? mitKaputtenGesichtern() : gelieferteBilder;
+    return lage == Dateilage::kaputteGesichter ? mitKaputtenGesichtern()
+                                               : Spielordner::gelieferteBilder();
 }
 
 std::vector<std::pair<int, std::string>> starttabelle(Dateilage lage, int punkte) {

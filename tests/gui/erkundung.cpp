@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QWindow>
 #include <algorithm>
 #include <deque>
@@ -116,10 +115,9 @@ std::multiset<std::string> leseTabelle() {
 
 // Whether a message names one of the buttons' face files.
 bool nenntGesicht(const QString& text) {
-    return std::any_of(knoepfe.begin(), knoepfe.end(), [&](const Knopf& k) {
-        return text.contains(QFileInfo(k.gedrueckt).fileName()) ||
-               text.contains(QFileInfo(k.normal).fileName());
-    });
+    static const std::set<QString> namen = gesichtsdateinamen();
+    return std::any_of(namen.begin(), namen.end(),
+                       [&](const QString& name) { return text.contains(name); });
 }
 
 struct Bruch {

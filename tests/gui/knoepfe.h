@@ -3,8 +3,10 @@
 #include "fensterplan.h"
 #include "tdiegui.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <array>
+#include <set>
 #include <stdexcept>
 
 // The window's nine buttons: the name a test gives each, and from the window's plan the word a
@@ -44,4 +46,14 @@ inline const Knopf& knopf(Bild* TdieGUI::*bild) {
         }
     }
     throw std::logic_error("not a button");
+}
+
+/* the file names of every button's two faces, without their folder */
+inline std::set<QString> gesichtsdateinamen() {
+    std::set<QString> namen;
+    for (const Knopf& k : knoepfe) {
+        namen.insert(QFileInfo(k.gedrueckt).fileName());
+        namen.insert(QFileInfo(k.normal).fileName());
+    }
+    return namen;
 }

@@ -6,9 +6,12 @@
 #include <utility>
 
 Spielordner::Spielordner(Bilder bilder, QString quelle)
-    : bilder_(bilder),
-      quelle_(quelle.isEmpty() ? QStringLiteral(FALBRIK_QUELLE "/system/gfx") : std::move(quelle)) {
+    : bilder_(bilder), quelle_(quelle.isEmpty() ? gelieferteBilder() : std::move(quelle)) {
     legeBilderAn();
+}
+
+QString Spielordner::gelieferteBilder() {
+    return QStringLiteral(FALBRIK_QUELLE "/system/gfx");
 }
 
 void Spielordner::legeBilderAn() {

@@ -16,6 +16,9 @@ public:
     /* quelle: the folder the pictures come from, the game's own unless given */
     explicit Spielordner(Bilder bilder = Bilder::kopie, QString quelle = {});
 
+    /* the game's own pictures, in the source tree */
+    static QString gelieferteBilder();
+
     // Puts the pictures into system/gfx, again after a test removed the folder.
     void legeBilderAn();
     /* pfad relative to the working directory */
