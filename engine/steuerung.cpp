@@ -57,6 +57,8 @@ void Steuerung::schritt() {
     }
     if (!blockiert) {
         verschiebeStein(0, 1);
+    } else if (keinSpiel_) {
+        spielEndeNachurteilen();
     }
 }
 
@@ -123,7 +125,25 @@ void Steuerung::spielEnde() {
         anzeige_.zeigeSpielEnde(false);
         throw;
     }
+    urteil_ = {punkte, highscore};
     anzeige_.zeigeSpielEnde(highscore);
+}
+
+// The step that ends a game goes on: the next piece spawns, may lock at once and may remove rows,
+// all after the verdict. A game those points lift above the table is offered its place then; the
+// banner it replaces is the entry's own case of several ends in one step. A verdict that offered
+// a place stands, since the entry stores the final score anyway.
+void Steuerung::spielEndeNachurteilen() {
+    const int punkte = spielfeld_.punkte();
+    if (urteil_.angeboten || punkte == urteil_.punkte) {
+        return;
+    }
+    highscoresGeordnetLaden();
+    urteil_.punkte = punkte;
+    if (schlaegtEinenPlatz(punkte)) {
+        urteil_.angeboten = true;
+        anzeige_.zeigeSpielEnde(true);
+    }
 }
 
 // Row -1 is open at every column, so a piece may hang above the well, even beyond a wall.

@@ -64,6 +64,7 @@ private:
     void beschleunigen();
     void highscoresGeordnetLaden();
     bool schlaegtEinenPlatz(int punkte) const;
+    void spielEndeNachurteilen();
 
     Anzeige& anzeige_;
     std::unique_ptr<Zufallsquelle> zufall_;
@@ -79,4 +80,11 @@ private:
     std::array<int, 4> y_{};
     Spielfeld spielfeld_;
     Highscore highscore_;
+
+    // The last game end's verdict: the score it judged and whether a place was offered.
+    struct Urteil {
+        int punkte = 0;
+        bool angeboten = false;
+    };
+    Urteil urteil_;
 };

@@ -140,6 +140,80 @@ TEST_F(SpielEndeTest, AnOfferedPlaceIsAStoredPlaceInATableOfAnyOrder) {
     }
 }
 
+struct NachDemEndeFall {
+    std::string name;
+    /* the random source's values: the first piece, then every next one */
+    std::vector<unsigned int> steine;
+    /* rows 0.. of the playfield before the step; '.' empty, a digit a locked square */
+    std::vector<std::string> oben;
+    int enden;
+    int punkte;
+};
+
+// The step that ends a game goes on with the next piece, which may lock at once or complete
+// rows; the game ends with those points. Against ten equal lines that the final score beats by
+// one, the place is offered and stores the final score; against ten that it ties, it is not.
+TEST_F(SpielEndeTest, TheScoreTheStepEndsWithIsTheScoreJudged) {
+    const std::vector<NachDemEndeFall> faelle = {
+        // The J locks on (5,2) with a cell above the well; the O spawned over it locks at once.
+        {"an O locks after the end", {1, 3, 1}, {"..........", "..........", ".....6...."}, 1, 2},
+        // The J's lock fills row 1, which the spawn of the next J removes.
+        {"a row is removed after the end",
+         {1, 1},
+         {"..........", "1111..1111", ".....6...."},
+         1,
+         11},
+        // The bar ends the game twice, the J spawned into it a third time and fills row 1.
+        {"a piece ends the game three times, then a row goes",
+         {0, 1, 3},
+         {"..........", "11116.1111", "....6....."},
+         3,
+         12},
+    };
+    for (const auto& fall : faelle) {
+        for (const bool geschlagen : {true, false}) {
+            const std::string wo = fall.name + (geschlagen ? ", beaten by one" : ", a tie");
+            const std::vector<int> tabelle(10, geschlagen ? fall.punkte - 1 : fall.punkte);
+            schreibeTabelle(tabelle);
+            const std::string vorher = leseDatei();
+            zufall.vonVorn(fall.steine);
+            steuerung.neuesSpiel();
+            for (std::size_t y = 0; y < fall.oben.size(); ++y) {
+                for (int x = 0; x < Spielfeld::breite; ++x) {
+                    const char c = fall.oben[y][static_cast<std::size_t>(x)];
+                    steuerung.spielfeld().setzeZelle(x, static_cast<int>(y),
+                                                     c == '.' ? Spielfeld::leer : c - '0');
+                }
+            }
+            anzeige.protokoll.clear();
+
+            steuerung.schritt();
+
+            // Every end in the step judged a score below the table's; the final one alone
+            // wins the place, in a verdict of its own.
+            std::vector<std::string> urteile(static_cast<std::size_t>(fall.enden),
+                                             "zeigeSpielEnde(0)");
+            if (geschlagen) {
+                urteile.emplace_back("zeigeSpielEnde(1)");
+            }
+            ASSERT_EQ(steuerung.zustand(), Spielzustand::keinSpiel) << wo;
+            EXPECT_EQ(steuerung.spielfeld().punkte(), fall.punkte) << wo;
+            EXPECT_EQ(anzeige.nur("zeigePunkte").back(),
+                      "zeigePunkte(" + std::to_string(fall.punkte) + ")")
+                << wo;
+            EXPECT_EQ(anzeige.nur("zeigeSpielEnde"), urteile) << wo;
+            if (!geschlagen) {
+                EXPECT_EQ(leseDatei(), vorher) << wo;
+                continue;
+            }
+            steuerung.highscoreEintragen("Zed");
+            Tabelle danach = mitNamen(std::vector<int>(9, fall.punkte - 1));
+            danach.insert(danach.begin(), {fall.punkte, "Zed"});
+            EXPECT_EQ(leseDatei(), tabellendatei(danach)) << wo << ": the final score is stored";
+        }
+    }
+}
+
 TEST_F(SpielEndeTest, TheGameEndReloadsAndCleansTheFileBeforeDeciding) {
     // Nine good places and one whose check digit no longer fits, so one place is free.
     const std::string inhalt =
