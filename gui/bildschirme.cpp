@@ -16,11 +16,12 @@ using fensterplan::Bildknopf;
 
 // A message box would open while the mouse button is held, swallow its release and so the
 // button's action, or stand over a game that runs on beneath it. Whoever restyles the game reads
-// on the terminal why a face of theirs is not shown, once for each file.
-void meldeUnbrauchbar(const char* datei, const char* grund) {
-    static std::set<std::string> gemeldet;
+// on the terminal why a face of theirs is not shown, once for each file; a twin's reason names
+// the twin's file.
+void meldeUnbrauchbar(const QString& datei, const char* grund, const char* folge) {
+    static std::set<QString> gemeldet;
     if (gemeldet.insert(datei).second) {
-        qWarning("%s; the button keeps the face it has.", grund);
+        qWarning("%s; %s", grund, folge);
     }
 }
 
@@ -28,10 +29,15 @@ void ladeFallsVorhanden(Bild* bild, const char* datei) {
     const QString pfad = QString::fromLatin1(datei);
     try {
         if (const auto gesicht = JpegBild::ausDatei(pfad, bild->size())) {
-            bild->setzeBild(*gesicht, Zwilling::neben(pfad, bild->size()));
+            bild->setzeBild(*gesicht,
+                            Zwilling::neben(pfad, bild->size(), [zwilling = mitDichte(pfad, 2)](
+                                                                    const char* grund) {
+                                meldeUnbrauchbar(zwilling, grund,
+                                                 "the button shows its face at single density.");
+                            }));
         }
     } catch (const std::exception& fehler) {
-        meldeUnbrauchbar(datei, fehler.what());
+        meldeUnbrauchbar(pfad, fehler.what(), "the button keeps the face it has.");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "jpegbild.h"
 
 #include <exception>
+#include <utility>
 
 QString mitDichte(const QString& pfad, int dichte) {
     if (dichte == 1) {
@@ -16,9 +17,10 @@ QString mitDichte(const QString& pfad, int dichte) {
     return pfad.left(punkt) + zusatz + pfad.mid(punkt);
 }
 
-Zwilling Zwilling::neben(const QString& pfad, QSize einfach) {
+Zwilling Zwilling::neben(const QString& pfad, QSize einfach, Melder melder) {
     Zwilling zwilling;
     zwilling.zustand_ = std::make_shared<Zustand>();
+    zwilling.zustand_->melder = std::move(melder);
     zwilling.zustand_->dekodierung = Dekodierung([datei = mitDichte(pfad, 2), einfach] {
         return JpegBild::ausDatei(datei, einfach * 2).value_or(QImage());
     });
@@ -32,13 +34,15 @@ const QImage& Zwilling::bild() const {
     }
     Zustand& z = *zustand_;
     if (z.dekodierung.offen()) {
-        // The picture itself stands in for a missing or broken twin, so its error is no
-        // player's concern.
+        // The picture itself stands in for a missing or broken twin.
         try {
             z.bild = z.dekodierung.hole();
             z.bild.setDevicePixelRatio(2);
-        } catch (const std::exception&) {
+        } catch (const std::exception& fehler) {
             z.bild = QImage();
+            if (z.melder) {
+                z.melder(fehler.what());
+            }
         }
     }
     return z.bild;

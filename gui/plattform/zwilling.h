@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Where a picture's file drawn at 'dichte' is stored: "X.jpg" itself at 1, "X@2x.jpg" at 2, the
@@ -19,11 +20,14 @@ QString mitDichte(const QString& pfad, int dichte);
 // picture's size counts as none: the picture is then shown from its own file.
 class Zwilling {
 public:
+    // Told why a twin that is there cannot be used, on the thread that first asks for it.
+    using Melder = std::function<void(const char* grund)>;
+
     /* no twin */
     Zwilling() = default;
     /* pfad: the picture's own file, in the file system or a resource (":/...");
-       einfach: the picture's size */
-    static Zwilling neben(const QString& pfad, QSize einfach);
+       einfach: the picture's size; melder: none for a twin whose fault is nobody's concern */
+    static Zwilling neben(const QString& pfad, QSize einfach, Melder melder = {});
 
     // The twin with device pixel ratio 2, or a null picture when there is none.
     const QImage& bild() const;
@@ -38,6 +42,7 @@ private:
         /* reads and decodes the twin's file */
         Dekodierung dekodierung;
         QImage bild;
+        Melder melder;
     };
     std::shared_ptr<Zustand> zustand_;
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,18 @@ long feinerAlsVerdoppelt(const QImage& geraet) {
         geraet.scaled(geraet.size() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return abweichend(geraet,
                       halb.scaled(geraet.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// A picture of the window's own density as the picture control paints it at ratio 2.
+QImage vergroessert(const QImage& einfach) {
+    QImage geraet(einfach.size() * 2, QImage::Format_RGB32);
+    geraet.setDevicePixelRatio(2);
+    QPainter maler(&geraet);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(0, 0, einfach);
+    maler.end();
+    geraet.setDevicePixelRatio(1);
+    return geraet;
 }
 
 QImage resource(const QString& name) {
@@ -231,4 +244,49 @@ TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {
     EXPECT_EQ(abweichend(bereich(aufnahme(fenster), {30, 230, 190, 34}),
                          gfx("pause_weiter_on@2x.jpg", {380, 68})),
               0);
+}
+
+// The lines the game writes to the terminal while the object lives.
+class Terminalzeilen {
+public:
+    Terminalzeilen() { vorher_ = qInstallMessageHandler(&Terminalzeilen::fange); }
+    ~Terminalzeilen() { qInstallMessageHandler(vorher_); }
+    Terminalzeilen(const Terminalzeilen&) = delete;
+    Terminalzeilen& operator=(const Terminalzeilen&) = delete;
+
+    static inline std::vector<std::string> zeilen;
+
+private:
+    static void fange(QtMsgType /*art*/, const QMessageLogContext& /*wo*/, const QString& text) {
+        zeilen.push_back(text.toStdString());
+    }
+    QtMessageHandler vorher_;
+};
+
+// A pressed face's twin that cannot be used is named on the terminal like a broken face, once,
+// and the button shows its face from the 1x file.
+TEST_F(DichteFenster, ABrokenTwinOfAFaceIsNamedOnceOnTheTerminal) {
+    ordner.schreibe("system/gfx/menu_credits_on@2x.jpg", "no picture at all");
+    Terminalzeilen terminal;
+    Terminalzeilen::zeilen.clear();
+
+    const auto einfach = JpegBild::ausDatei("system/gfx/menu_credits_on.jpg", {230, 34});
+    ASSERT_TRUE(einfach);
+    for (int mal = 0; mal < 2; ++mal) {
+        QTest::mousePress(fenster.imgCredits, Qt::LeftButton, {}, {5, 5});
+        EXPECT_EQ(abweichend(bereich(aufnahme(fenster), fenster.imgCredits->geometry().translated(
+                                                            fenster.pnlCredits->pos())),
+                             vergroessert(*einfach)),
+                  0)
+            << "the pressed face from its own file, magnified";
+        QTest::mouseMove(fenster.imgCredits, {-20, -20});
+        QTest::mouseRelease(fenster.imgCredits, Qt::LeftButton, {}, {-20, -20});
+    }
+
+    ASSERT_EQ(Terminalzeilen::zeilen.size(), 1U);
+    EXPECT_EQ(Terminalzeilen::zeilen[0].rfind("system/gfx/menu_credits_on@2x.jpg", 0), 0U)
+        << Terminalzeilen::zeilen[0];
+    EXPECT_TRUE(Terminalzeilen::zeilen[0].ends_with(
+        "; the button shows its face at single density."))
+        << Terminalzeilen::zeilen[0];
 }
