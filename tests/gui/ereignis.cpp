@@ -132,6 +132,8 @@ std::string beschreibe(Ende ende) {
         return "end with a place";
     case Ende::gleichstandDannPlatz:
         return "end at a tie, then with a place";
+    case Ende::gleichstandDannReihe:
+        return "end at a tie, then a row removed";
     }
     return {};
 }

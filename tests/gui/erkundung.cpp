@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -251,6 +252,7 @@ public:
         }
         pruefeMeldungen(e, neue, ohneSpeichern, brueche);
         pruefeKnopf(vorher, brueche);
+        pruefeAngebot(vorher, neue.empty(), brueche);
         return brueche;
     }
 
@@ -418,7 +420,8 @@ private:
 
     // Lays a J at the top of an empty well over one square (two for a double end), so that the
     // next gravity step locks it, and with the second square the J that follows, each with a
-    // square above the well.
+    // square above the well. Where a row follows the end, the J's lock fills row 1, and the
+    // spawn after the verdict removes it.
     void endeImNaechstenSchritt(Ende ende) {
         Steuerung& s = runde_.steuerung();
         s.spielfeld().leeren();
@@ -426,6 +429,11 @@ private:
         s.spielfeld().setzeZelle(5, 2, 0);
         if (ende == Ende::gleichstandDannPlatz) {
             s.spielfeld().setzeZelle(4, 2, 0);
+        }
+        if (ende == Ende::gleichstandDannReihe) {
+            for (const int x : {0, 1, 2, 3, 6, 7, 8, 9}) {
+                s.spielfeld().setzeZelle(x, 1, 0);
+            }
         }
         s.spielfeld().setzePunkte(ende == Ende::platz ? tabellenPunkte : tabellenPunkte - 1);
         s.neuerStein(typJ);
@@ -517,6 +525,30 @@ private:
             brueche.push_back({Regel::desktop, beschreibe(e) + " changed the screen from " +
                                                    vorher.name() + " to " +
                                                    runde_.bildschirm().name()});
+        }
+    }
+
+    // A game that ends, without a file fault, asks for a name exactly when the score it shows
+    // beats one of the ten best lines of the table.
+    void pruefeAngebot(const Vorher& vorher, bool ohneMeldung, std::vector<Bruch>& brueche) const {
+        if (vorher.bildschirm.zustand == Spielzustand::keinSpiel || !ohneMeldung ||
+            fenster_.dieSteuerung->zustand() != Spielzustand::keinSpiel) {
+            return;
+        }
+        std::vector<int> punkte;
+        for (const std::string& zeile : leseTabelle()) {
+            punkte.push_back(std::stoi(zeile.substr(0, zeile.find(';'))));
+        }
+        std::sort(punkte.begin(), punkte.end(), std::greater<>());
+        const int gezeigt = fenster_.lblScore->text().toInt();
+        const bool schlaegt = punkte.size() < 10 || gezeigt > punkte[9];
+        if (schlaegt != !fenster_.pnlHighscore->isHidden()) {
+            brueche.push_back({Regel::angebotNachEndstand,
+                               "the game ended showing " + std::to_string(gezeigt) +
+                                   " points against a tenth place of " +
+                                   (punkte.size() < 10 ? "none" : std::to_string(punkte[9])) +
+                                   (schlaegt ? ", and no name was asked for"
+                                             : ", and a name was asked for")});
         }
     }
 
@@ -767,6 +799,8 @@ std::string beschreibe(Regel regel) {
         return "9 no message box over a running game or a held mouse button";
     case Regel::zurueckSetztFort:
         return "10 Zurück resumes the game paused beneath the help";
+    case Regel::angebotNachEndstand:
+        return "11 a game's end asks for a name exactly when the score it shows beats the table";
     case Regel::wiederholung:
         return "replay";
     }

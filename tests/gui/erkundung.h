@@ -35,6 +35,7 @@ enum class Regel {
     knopfWirkt,
     keineMeldungImSpiel,
     zurueckSetztFort,
+    angebotNachEndstand,
     wiederholung,
 };
 
