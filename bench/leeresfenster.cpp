@@ -1,6 +1,9 @@
 // The yardstick for the game's start-up: a bare Qt window of the game window's size, caption,
 // place and title-bar buttons, with nothing in it.
 
+#include "fensterplan.h"
+#include "qtplan.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -11,8 +14,8 @@ int main(int argc, char** argv) {
     fenster.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
-    fenster.setFixedSize(361, 511);
-    fenster.move(253, 33);
+    fenster.setFixedSize(zuQt(fensterplan::fenstergroesse));
+    fenster.move(zuQt(fensterplan::fensterort));
     fenster.show();
     return anwendung.exec();
 }

@@ -45,8 +45,9 @@ auto zeigeGesicht(Bild* bild, const char* datei) {
     return [bild, datei] { ladeFallsVorhanden(bild, datei); };
 }
 
-// The pass ends when Label6, 16 pixels high, has wholly passed behind the logo.
-constexpr int creditsEndeHoehe = 89;
+// The pass ends when Label6 has wholly passed behind the logo.
+constexpr int creditsEndeHoehe =
+    fensterplan::imFenster(fensterplan::imgLogo).unten() - fensterplan::Label6.ort.hoehe;
 
 std::array<Beschriftung*, 6> creditsZeilen(const TdieGUI& gui) {
     return {gui.Label1, gui.Label2, gui.Label3, gui.Label4, gui.Label5, gui.Label6};
@@ -55,7 +56,7 @@ std::array<Beschriftung*, 6> creditsZeilen(const TdieGUI& gui) {
 void setzeCreditsZurueck(const TdieGUI& gui) {
     const auto zeilen = creditsZeilen(gui);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        zeilen[i]->move(zeilen[i]->x(), fensterplan::creditsZeilen[i]->ort.y());
+        zeilen[i]->move(zeilen[i]->x(), fensterplan::creditsZeilen[i]->ort.oben());
     }
 }
 

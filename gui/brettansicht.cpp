@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "jpegbild.h"
+#include "qtplan.h"
 #include "steine.h"
 #include "tdiegui.h"
 
@@ -35,11 +36,12 @@ void TdieGUI::ladeSteinBilder() {
     }
 }
 
-static_assert(fensterplan::brett.size() ==
-                      QSize(TdieGUI::feldBreite, TdieGUI::feldHoehe) * fensterplan::steinKante &&
-                  fensterplan::vorschau.size() ==
-                      QSize(TdieGUI::vorschauBreite, TdieGUI::vorschauHoehe) *
-                          fensterplan::steinKante,
+static_assert(fensterplan::brett.groesse() ==
+                      fensterplan::Groesse{TdieGUI::feldBreite * fensterplan::steinKante,
+                                           TdieGUI::feldHoehe* fensterplan::steinKante} &&
+                  fensterplan::vorschau.groesse() ==
+                      fensterplan::Groesse{TdieGUI::vorschauBreite * fensterplan::steinKante,
+                                           TdieGUI::vorschauHoehe* fensterplan::steinKante},
               "the plan's well and preview hold the controller's squares");
 
 // The squares come after the window's components in the code, and beneath its panels in the
@@ -55,13 +57,13 @@ void TdieGUI::erzeugeFeld() {
     };
     for (int x = 0; x < feldBreite; ++x) {
         for (int y = 0; y < feldHoehe; ++y) {
-            imgFeld[x][y] = neuesQuadrat(fensterplan::brett.topLeft(), x, y);
+            imgFeld[x][y] = neuesQuadrat(zuQt(fensterplan::brett.ecke()), x, y);
         }
     }
     for (int spalte = 0; spalte < vorschauBreite; ++spalte) {
         for (int zeile = 0; zeile < vorschauHoehe; ++zeile) {
             imgVorschau[spalte][zeile] =
-                neuesQuadrat(fensterplan::vorschau.topLeft(), spalte, zeile);
+                neuesQuadrat(zuQt(fensterplan::vorschau.ecke()), spalte, zeile);
         }
     }
 }

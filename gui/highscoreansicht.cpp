@@ -1,6 +1,7 @@
 #include "anwendung.h"
 #include "aussehen.h"
 #include "mitabschluss.h"
+#include "qtplan.h"
 #include "schrift.h"
 #include "spielername.h"
 #include "tdiegui.h"
@@ -29,7 +30,7 @@ QString alsText(const std::string& name) {
 void TdieGUI::erzeugeNamensfeld() {
     edtName = new Eingabefeld(pnlHighscore);
     edtName->setObjectName(QLatin1String(fensterplan::edtName.name));
-    edtName->setGeometry(fensterplan::edtName.ort);
+    edtName->setGeometry(zuQt(fensterplan::edtName.ort));
     edtName->setMaxLength(spielername::namenslaenge);
     edtName->setAccessibleName(QStringLiteral("Name"));
     edtName->setFont(schrift(festeSchrift, 11));

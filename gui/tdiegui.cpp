@@ -5,6 +5,7 @@
 #include "fensterplan.h"
 #include "jpegbild.h"
 #include "nacherstembild.h"
+#include "qtplan.h"
 #include "schrift.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@ namespace {
 
 using fensterplan::Bauteil;
 using fensterplan::fenstergroesse;
+using fensterplan::fensterort;
 
 // Every panel is wholly covered by its pictures, so nothing beneath it needs painting, nor any
 // picture decoding that lies only beneath it (the game screen under the menu).
@@ -26,7 +28,7 @@ QWidget* neuesPanel(QWidget* eltern, const Bauteil& plan, bool sichtbar) {
     auto* panel = new QWidget(eltern);
     panel->setAttribute(Qt::WA_OpaquePaintEvent);
     panel->setObjectName(QLatin1String(plan.name));
-    panel->setGeometry(plan.ort);
+    panel->setGeometry(zuQt(plan.ort));
     panel->setVisible(sichtbar);
     return panel;
 }
@@ -37,7 +39,7 @@ QWidget* neuesPanel(QWidget* eltern, const Bauteil& plan, bool sichtbar) {
 Bild* neuesBild(QWidget* eltern, const Bauteil& plan) {
     auto* bild = new Bild(eltern);
     bild->setObjectName(QLatin1String(plan.name));
-    bild->setGeometry(plan.ort);
+    bild->setGeometry(zuQt(plan.ort));
     const QString pfad = QStringLiteral(":/bilder/%1.jpg").arg(QLatin1String(plan.name));
     const QByteArray jpeg = QResource(pfad).uncompressedData();
     bild->setzeJpeg(jpeg, Zwilling::neben(pfad, JpegBild::groesse(jpeg)));
@@ -63,7 +65,7 @@ Beschriftung* neueBeschriftung(QWidget* eltern, const Bauteil& plan, const QStri
                                const Schriftbild& aussehen, bool rechtsbuendig = false) {
     auto* beschriftung = new Beschriftung(eltern, Beschriftung::Anpassung::aufgeschoben);
     beschriftung->setObjectName(QLatin1String(plan.name));
-    beschriftung->setGeometry(plan.ort);
+    beschriftung->setGeometry(zuQt(plan.ort));
     beschriftung->setzeRechtsbuendig(rechtsbuendig);
     setzeTextfarbe(beschriftung, QPalette::WindowText, aussehen.farbe);
     beschriftung->setFont(aussehen.schrift);
@@ -127,12 +129,12 @@ void TdieGUI::erzeugeKomponenten() {
     // does not place a window whose size breaks its own limits: it shows it in the top-left
     // corner and moves it at the first frame after a click. Fixed once placed, it stays put.
     if (Anwendung::platformName() == QLatin1String("wayland")) {
-        resize(fenstergroesse);
-        new NachErstemBild(this, [this] { setFixedSize(fenstergroesse); });
+        resize(zuQt(fenstergroesse));
+        new NachErstemBild(this, [this] { setFixedSize(zuQt(fenstergroesse)); });
     } else {
-        setFixedSize(fenstergroesse);
+        setFixedSize(zuQt(fenstergroesse));
     }
-    move(253, 33);
+    move(zuQt(fensterort));
     // Reading the icon loads Qt's image-format plugins, and the first frame does without it.
     new NachErstemBild(this, [this] { setWindowIcon(programmSymbol()); });
     setFont(schrift(festeSchrift, 11));

@@ -1,7 +1,7 @@
 // The committed pictures: every file the game reads exists, decodes with libjpeg-turbo and has
 // the size of the control that shows it, and so has its twin for dense screens at twice the size;
 // the buttons' pictures agree with each other. Which files and sizes those are comes from the
-// window's plan, which the window's own layout test checks against the design.
+// window's plan, which the window's own layout test checks the window against.
 #include "fensterplan.h"
 
 #include <algorithm>
@@ -71,20 +71,19 @@ struct Groesse {
 std::vector<Groesse> jpegBilderNachPlan() {
     std::vector<Groesse> bilder;
     for (const fensterplan::Bauteil* bild : fensterplan::bilder) {
-        const QSize groesse = bild->ort.size();
         // square shapes on whole pixels and soft shadows, so its twin is its pixel-doubled self
         const bool feiner = bild != &fensterplan::imgMenu;
-        bilder.push_back({std::string("gui/bilder/") + bild->name + ".jpg", groesse.width(),
-                          groesse.height(), feiner});
+        bilder.push_back({std::string("gui/bilder/") + bild->name + ".jpg", bild->ort.breite,
+                          bild->ort.hoehe, feiner});
     }
     // in piece-type order
     for (const char* farbe : {"hellblau", "blau", "orange", "gelb", "gruen", "lila", "rot"}) {
-        bilder.push_back({std::string("system/gfx/brick_25x25_") + farbe + ".jpg", 25, 25});
+        bilder.push_back({std::string("system/gfx/brick_25x25_") + farbe + ".jpg",
+                          fensterplan::steinKante, fensterplan::steinKante});
     }
     for (const fensterplan::Bildknopf& knopf : fensterplan::bildknoepfe) {
-        const QSize groesse = knopf.bild.ort.size();
         for (const char* datei : {knopf.normalDatei, knopf.gedruecktDatei}) {
-            bilder.push_back({datei, groesse.width(), groesse.height()});
+            bilder.push_back({datei, knopf.bild.ort.breite, knopf.bild.ort.hoehe});
         }
     }
     return bilder;

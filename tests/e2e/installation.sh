@@ -3,7 +3,7 @@
 # game with the installed program as a new player would (spielablauf.sh with E2E_INSTALLIERT=1),
 # and checks that nothing was written beside the installation.
 #
-# usage: installation.sh BUILD_DIR PICTURE_CHECKER SOURCE_DIR FAILURE_DIR
+# usage: installation.sh BUILD_DIR PICTURE_CHECKER PLAN SOURCE_DIR FAILURE_DIR
 set -euo pipefail
 
 bau=$(realpath "$1")
@@ -18,7 +18,7 @@ programm=$ziel/usr/games/falbrik
 
 inhalt() { (cd "$ziel" && find . -printf '%y %p %s %T@\n' | sort); }
 vorher=$(inhalt)
-E2E_INSTALLIERT=1 "$(dirname "$0")/spielablauf.sh" "$programm" "$2" "$3" "$4"
+E2E_INSTALLIERT=1 "$(dirname "$0")/spielablauf.sh" "$programm" "$2" "$3" "$4" "$5"
 if [ "$(inhalt)" != "$vorher" ]; then
     echo "FAILED: the game wrote beside its installation:" >&2
     diff <(echo "$vorher") <(inhalt) >&2 || true

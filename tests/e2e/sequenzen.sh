@@ -4,7 +4,7 @@
 # it), so its random source deals the same pieces on every run: stepped straight down, they
 # end the game with the locks of one step at 7 and then at 8 points.
 #
-# usage: sequenzen.sh PROGRAM PICTURE_CHECKER SOURCE_DIR FAILURE_DIR
+# usage: sequenzen.sh PROGRAM PICTURE_CHECKER PLAN SOURCE_DIR FAILURE_DIR
 set -euo pipefail
 source "$(dirname "$0")/spielfenster.sh"
 
@@ -13,33 +13,33 @@ spiel_umgebung=(LD_PRELOAD="$(realpath "$E2E_FESTEUHR")")
 tabelle=$datenordner/system/highscore.fa
 
 # The stored faces of the buttons are their normal pictures.
-menue_bilder=("$bilder/imgLogo.jpg@0,0" "$bilder/imgMenu.jpg@0,105" "$bilder/imgEntwickler.jpg@0,484"
-    "$bilder/imgSpielstarten.jpg@60,150" "$bilder/imgHighscores.jpg@60,200"
-    "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300")
+menue_bilder=("$bilder/imgLogo.jpg@${ecke[imgLogo]}" "$bilder/imgMenu.jpg@${ecke[imgMenu]}" "$bilder/imgEntwickler.jpg@${ecke[imgEntwickler]}"
+    "$bilder/imgSpielstarten.jpg@${ecke[imgSpielstarten]}" "$bilder/imgHighscores.jpg@${ecke[imgHighscores]}"
+    "$bilder/imgCredits.jpg@${ecke[imgCredits]}" "$bilder/imgBeenden.jpg@${ecke[imgBeenden]}")
 menue() {
     zeigt "${menue_bilder[@]}"
 }
 eintrag() {
-    zeigt "$bilder/imgHighscore.jpg@30,176:0,0,300,80"
+    zeigt "$bilder/imgHighscore.jpg@${ecke[imgHighscore]}:0,0,300,80"
 }
 banner() {
-    zeigt "$bilder/imgGameover.jpg@30,176"
+    zeigt "$bilder/imgGameover.jpg@${ecke[imgGameover]}"
 }
 hilfe() {
-    zeigt "$bilder/imgHilfe.jpg@0,0:0,0,361,440"
+    zeigt "$bilder/imgHilfe.jpg@${ecke[imgHilfe]}:0,0,361,440"
 }
 pause() {
-    zeigt "$bilder/imgPause.jpg@30,170:0,0,190,50"
+    zeigt "$bilder/imgPause.jpg@${ecke[imgPause]}:0,0,190,50"
 }
 # Beenden with the normal face that its release brings back.
 pause_nach_beenden() {
-    pause && zeigt "$gfx/pause_beenden.jpg@30,270"
+    pause && zeigt "$gfx/pause_beenden.jpg@${ecke[imgPauseBeenden]}"
 }
 liste() {
-    zeigt "$bilder/imgLogo.jpg@0,0" "$bilder/imgZurueck.jpg@0,455:0,0,100,24"
+    zeigt "$bilder/imgLogo.jpg@${ecke[imgLogo]}" "$bilder/imgZurueck.jpg@${ecke[imgZurueck]}:0,0,${groesse[pnlZurueck]}"
 }
 spielschirm() {
-    zeigt "$bilder/imgHilfeButton.jpg@344,0" && ! menue
+    zeigt "$bilder/imgHilfeButton.jpg@${ecke[imgHilfeButton]}" && ! menue
 }
 
 # The left button goes down, or up, at the window's pixel x y.
@@ -54,7 +54,7 @@ loslassen() {
 
 # Steps the pieces straight down until the game has ended and the name entry shows.
 bis_zum_eintrag() {
-    klick 175 166
+    klick ${mitte[imgSpielstarten]}
     warte_bis "a game" spielschirm
     local runden=0
     neues_foto "stepping-down"
@@ -100,24 +100,24 @@ rm -f "$tabelle"
 neu_starten
 bis_zum_eintrag
 tippen Anna
-druecken 272 300
+druecken ${mitte[imgHighscoreSpeichern]}
 taste Return
 warte_bis "menu while Speichern is held" menue
-loslassen 272 300
+loslassen ${mitte[imgHighscoreSpeichern]}
 # The hidden button's face cannot show; a click handled after the release can.
-klick 175 216
+klick ${mitte[imgHighscores]}
 warte_bis "the list, opened after the release" liste
 [ "$(zeilen)" = "8;Anna;13;" ] || scheitern "the table: $(zeilen | tr '\n' ' ')"
-klick 50 466
+klick ${mitte[imgZurueck]}
 warte_bis "menu after the list" menue
 
 # --- a held start button across the help ---------------------------------------------------
 
 schritt "Spiel starten held across h starts no game"
-druecken 175 166
+druecken ${mitte[imgSpielstarten]}
 taste h
 warte_bis "help over the menu" hilfe
-loslassen 175 166
+loslassen ${mitte[imgSpielstarten]}
 taste h
 # The menu's check holds the button's normal face, which only the release brings back.
 warte_bis --nicht spielschirm "menu after the help, Spiel starten released" menue
@@ -125,24 +125,24 @@ warte_bis --nicht spielschirm "menu after the help, Spiel starten released" menu
 # --- sliding off the pause panel's Beenden --------------------------------------------------
 
 schritt "the pause panel's Beenden slid onto Weiter ends nothing"
-klick 175 166
+klick ${mitte[imgSpielstarten]}
 warte_bis "a game" spielschirm
 taste Escape
 warte_bis "pause panel" pause
-druecken 125 287
-loslassen 125 247
+druecken ${mitte[imgPauseBeenden]}
+loslassen ${mitte[imgPauseWeiter]}
 warte_bis --nicht banner "still paused, Beenden released" pause_nach_beenden
 ! eintrag >>"$arbeit/pruefer.log" 2>&1 || scheitern "the game ended"
 
 schritt "quit"
 taste Escape
 taste Escape
-klick 125 287
+klick ${mitte[imgPauseBeenden]}
 warte_bis "the end of the game" eintrag
 tippen Ende
 taste Return
 warte_bis "menu at last" menue
-klick 175 316
+klick ${mitte[imgBeenden]}
 warte_auf_ende
 
 bestanden=1

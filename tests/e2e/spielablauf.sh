@@ -5,7 +5,7 @@
 # credits, and Beenden. Every screen is checked on screenshots against the game's own pictures;
 # see spielfenster.sh for the platforms, the scales and the installed copy.
 #
-# usage: spielablauf.sh PROGRAM PICTURE_CHECKER SOURCE_DIR FAILURE_DIR
+# usage: spielablauf.sh PROGRAM PICTURE_CHECKER PLAN SOURCE_DIR FAILURE_DIR
 set -euo pipefail
 
 source "$(dirname "$0")/spielfenster.sh"
@@ -22,11 +22,11 @@ if [ "${E2E_INSTALLIERT:-0}" != 1 ]; then
 fi
 starte_spiel
 
-menue_bilder=("$bilder/imgLogo.jpg@0,0" "$bilder/imgMenu.jpg@0,105" "$bilder/imgEntwickler.jpg@0,484")
-pause_bilder=("$bilder/imgPause.jpg@30,170" "$bilder/imgPauseWeiter.jpg@30,230"
-    "$bilder/imgPauseBeenden.jpg@30,270")
+menue_bilder=("$bilder/imgLogo.jpg@${ecke[imgLogo]}" "$bilder/imgMenu.jpg@${ecke[imgMenu]}" "$bilder/imgEntwickler.jpg@${ecke[imgEntwickler]}")
+pause_bilder=("$bilder/imgPause.jpg@${ecke[imgPause]}" "$bilder/imgPauseWeiter.jpg@${ecke[imgPauseWeiter]}"
+    "$bilder/imgPauseBeenden.jpg@${ecke[imgPauseBeenden]}")
 # A button shows its face from system/gfx once it has been clicked.
-zurueck_knopf="$gfx/menu_zurueck.jpg@0,455:0,0,100,24"
+zurueck_knopf="$gfx/menu_zurueck.jpg@${ecke[imgZurueck]}:0,0,${groesse[pnlZurueck]}"
 
 # The menu's backdrop without its buttons: the highscore list or the credits.
 menue_ohne_knoepfe() {
@@ -37,9 +37,9 @@ menue_ohne_knoepfe() {
 
 schritt "main menu"
 menue_beim_start() {
-    zeigt "${menue_bilder[@]}" "$bilder/imgSpielstarten.jpg@60,150" \
-        "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" \
-        "$bilder/imgBeenden.jpg@60,300" && fein
+    zeigt "${menue_bilder[@]}" "$bilder/imgSpielstarten.jpg@${ecke[imgSpielstarten]}" \
+        "$bilder/imgHighscores.jpg@${ecke[imgHighscores]}" "$bilder/imgCredits.jpg@${ecke[imgCredits]}" \
+        "$bilder/imgBeenden.jpg@${ecke[imgBeenden]}" && fein
 }
 warte_bis "menu at start" menue_beim_start
 
@@ -49,12 +49,12 @@ schritt "start a game, paused at once"
 # Gravity moves the piece a row a second, and a check of a screen may take seconds on a loaded
 # machine: the first piece is looked at only while the game is paused. Rows 0 to 5 show above
 # the pause panel.
-klick 175 166
+klick ${mitte[imgSpielstarten]}
 taste Escape
 neues_spiel_pausiert() {
     # Beneath the panel the well is empty, so it shows the game screen's own picture; so does
     # the help button.
-    zeigt "$bilder/imgBackground.jpg@0,0:10,330,250,170" "$bilder/imgHilfeButton.jpg@344,0" \
+    zeigt "$bilder/imgBackground.jpg@${ecke[imgBackground]}:10,330,250,170" "$bilder/imgHilfeButton.jpg@${ecke[imgHilfeButton]}" \
         "${pause_bilder[@]}" && fein
 }
 warte_bis --nicht menue_ohne_knoepfe "new game paused" neues_spiel_pausiert
@@ -112,14 +112,14 @@ abgelegt() {
         [ "$(cut -d' ' -f1 <<<"$ganzer_stein_unten" | sort -n | head -n1)" -eq "$gedreht_links" ] ||
         return 1
     # The score counter went from 0 to 1.
-    ! wie_vorher "$punkte_vorher" 300,305,50,25
+    ! wie_vorher "$punkte_vorher" "${rechteck[lblScore]}"
 }
 warte_bis "piece locked on the floor" abgelegt
 
 # From here on the next pieces fall and lock by themselves. A running game shows in the well:
 # it changes from one screenshot to the next.
 laeuft_seit() {
-    ! wie_vorher "$1" 10,0,250,500
+    ! wie_vorher "$1" "$brett"
 }
 
 # --- pause ----------------------------------------------------------------------------------
@@ -132,7 +132,7 @@ pausiert_foto=$foto
 sleep 1.3
 neues_foto "still-paused"
 knipsen
-wie_vorher "$pausiert_foto" 0,0,361,511 || scheitern "the window changed while the game was paused"
+wie_vorher "$pausiert_foto" "0,0,$fenster_breite,$fenster_hoehe" || scheitern "the window changed while the game was paused"
 
 schritt "resume with Escape"
 taste Escape
@@ -178,12 +178,12 @@ fi
 
 schritt "help with F1"
 taste F1
-warte_bis "help" zeigt "$bilder/imgHilfe.jpg@0,0" "$bilder/imgZurueck.jpg@0,455:0,0,100,24"
+warte_bis "help" zeigt "$bilder/imgHilfe.jpg@${ecke[imgHilfe]}" "$bilder/imgZurueck.jpg@${ecke[imgZurueck]}:0,0,${groesse[pnlZurueck]}"
 
 schritt "back into the game"
-klick 50 467
+klick ${mitte[imgZurueck]}
 ohne_hilfe() {
-    ! zeigt "$bilder/imgHilfe.jpg@0,0" && zeigt "$bilder/imgHilfeButton.jpg@344,0"
+    ! zeigt "$bilder/imgHilfe.jpg@${ecke[imgHilfe]}" && zeigt "$bilder/imgHilfeButton.jpg@${ecke[imgHilfeButton]}"
 }
 warte_bis "help gone" ohne_hilfe
 zurueck_foto=$foto
@@ -194,19 +194,19 @@ warte_bis "game running after the help" laeuft_seit "$zurueck_foto"
 schritt "pause and end the game"
 taste Escape
 warte_bis "pause panel again" zeigt "${pause_bilder[@]}"
-klick 125 287
+klick ${mitte[imgPauseBeenden]}
 # A fresh working directory has no highscore table, so any score earns a place.
 spielende_banner() {
-    zeigt "$bilder/imgGameover.jpg@30,176"
+    zeigt "$bilder/imgGameover.jpg@${ecke[imgGameover]}"
 }
 warte_bis --nicht spielende_banner "highscore entry" \
-    zeigt "$bilder/imgHighscore.jpg@30,176:0,0,300,80" "$bilder/imgHighscoreSpeichern.jpg@215,289"
+    zeigt "$bilder/imgHighscore.jpg@${ecke[imgHighscore]}:0,0,300,80" "$bilder/imgHighscoreSpeichern.jpg@${ecke[imgHighscoreSpeichern]}"
 tippen Tester
-klick 272 300
+klick ${mitte[imgHighscoreSpeichern]}
 
 schritt "back in the main menu"
-warte_bis "menu after the game" zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@60,150" \
-    "$bilder/imgHighscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
+warte_bis "menu after the game" zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@${ecke[imgSpielstarten]}" \
+    "$bilder/imgHighscores.jpg@${ecke[imgHighscores]}" "$bilder/imgCredits.jpg@${ecke[imgCredits]}" "$bilder/imgBeenden.jpg@${ecke[imgBeenden]}"
 # Pieces that locked by themselves after the first one scored as well.
 grep -qaE $'^[1-9][0-9]*;Tester;-?[0-9]+;\r$' "$datenordner/system/highscore.fa" ||
     scheitern "the highscore file does not hold the entry: $(cat -A "$datenordner/system/highscore.fa")"
@@ -214,10 +214,10 @@ grep -qaE $'^[1-9][0-9]*;Tester;-?[0-9]+;\r$' "$datenordner/system/highscore.fa"
 # --- the highscore list and the credits -----------------------------------------------------
 
 schritt "highscore list"
-klick 175 216
+klick ${mitte[imgHighscores]}
 liste_mit_eintrag() {
     # The first row's name stands on the backdrop.
-    zeigt "${menue_bilder[@]}" "$zurueck_knopf" && ! zeigt "$bilder/imgMenu.jpg@0,105:40,15,120,20"
+    zeigt "${menue_bilder[@]}" "$zurueck_knopf" && ! zeigt "$bilder/imgMenu.jpg@${ecke[imgMenu]}:40,15,120,20"
 }
 warte_bis "list with the entry" liste_mit_eintrag
 # The saves and the list's rewrite of the table left the player's copies as they were.
@@ -225,30 +225,30 @@ for kopie in "${kopien[@]}"; do
     [ "$(cat "$datenordner/system/$kopie" 2>/dev/null)" = "Kopie $kopie" ] ||
         scheitern "the player's copy system/$kopie was removed or changed"
 done
-klick 50 467
-warte_bis "menu after the list" zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@60,150" \
-    "$gfx/menu_highscores.jpg@60,200" "$bilder/imgCredits.jpg@60,250" "$bilder/imgBeenden.jpg@60,300"
+klick ${mitte[imgZurueck]}
+warte_bis "menu after the list" zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@${ecke[imgSpielstarten]}" \
+    "$gfx/menu_highscores.jpg@${ecke[imgHighscores]}" "$bilder/imgCredits.jpg@${ecke[imgCredits]}" "$bilder/imgBeenden.jpg@${ecke[imgBeenden]}"
 
 schritt "credits"
-klick 175 266
-warte_bis "credits" zeigt "$bilder/imgLogo.jpg@0,0" "$zurueck_knopf"
+klick ${mitte[imgCredits]}
+warte_bis "credits" zeigt "$bilder/imgLogo.jpg@${ecke[imgLogo]}" "$zurueck_knopf"
 credits_foto=$foto
 rollen() {
-    zeigt "$bilder/imgLogo.jpg@0,0" "$zurueck_knopf" && ! wie_vorher "$credits_foto" 0,105,361,350
+    zeigt "$bilder/imgLogo.jpg@${ecke[imgLogo]}" "$zurueck_knopf" && ! wie_vorher "$credits_foto" "${rechteck[imgMenu]}"
 }
 warte_bis "credits rolling" rollen
-klick 50 467
+klick ${mitte[imgZurueck]}
 menue_am_ende() {
-    zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@60,150" \
-        "$gfx/menu_highscores.jpg@60,200" "$gfx/menu_credits.jpg@60,250" \
-        "$bilder/imgBeenden.jpg@60,300" && fein
+    zeigt "${menue_bilder[@]}" "$gfx/menu_spiel_starten.jpg@${ecke[imgSpielstarten]}" \
+        "$gfx/menu_highscores.jpg@${ecke[imgHighscores]}" "$gfx/menu_credits.jpg@${ecke[imgCredits]}" \
+        "$bilder/imgBeenden.jpg@${ecke[imgBeenden]}" && fein
 }
 warte_bis "menu after the credits" menue_am_ende
 
 # --- quit -----------------------------------------------------------------------------------
 
 schritt "quit"
-klick 175 316
+klick ${mitte[imgBeenden]}
 warte_auf_ende
 
 bestanden=1

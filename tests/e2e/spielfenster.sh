@@ -29,13 +29,18 @@ schritt() {
     echo "== $*"
 }
 
-# Makes the scratch folders, starts the display server, and cleans up at the end of the run.
-# usage: richte_ein PROGRAM PICTURE_CHECKER SOURCE_DIR FAILURE_DIR
+# Reads the window's plan, makes the scratch folders, starts the display server, and cleans up
+# at the end of the run. PLAN is tools/plan's program: every place, size and click point the
+# scripts use comes from it (see there for the names it sets).
+# usage: richte_ein PROGRAM PICTURE_CHECKER PLAN SOURCE_DIR FAILURE_DIR
 richte_ein() {
     programm=$(realpath "$1")
     pruefer=$(realpath "$2")
-    quelle=$(realpath "$3")
-    ablage=$(realpath -m "$4")
+    local plan
+    plan=$("$3") || scheitern "cannot read the window's plan from $3"
+    eval "$plan"
+    quelle=$(realpath "$4")
+    ablage=$(realpath -m "$5")
     bilder=$quelle/gui/bilder
     # What a folder of failure screenshots shows always belongs to the last run.
     rm -rf "$ablage"
@@ -133,7 +138,7 @@ starte_spiel() {
         ! tr '\0' '\n' <"/proc/$spiel_pid/environ" | grep -q '^DISPLAY=' ||
             scheitern "the program can reach the X server"
         # Kiosk shell centres the window on the output in logical pixels.
-        versatz=$(((1024 - 361) / 2 * skala)),$(((768 - 511) / 2 * skala))
+        versatz=$(((1024 - fenster_breite) / 2 * skala)),$(((768 - fenster_hoehe) / 2 * skala))
     else
         warte_auf "the program's window" spiel_beendet spielfenster_sichtbar
         versatz=0,0
@@ -142,7 +147,7 @@ starte_spiel() {
     eval "$(xdotool getwindowgeometry --shell "$fenster")"
     if [ "$plattform" = x11 ]; then
         # Without a window manager there is no frame: the client area is the whole window.
-        local erwartet="$((253 * skala)),$((33 * skala)),$((361 * skala)),$((511 * skala))"
+        local erwartet="$((fenster_x * skala)),$((fenster_y * skala)),$((fenster_breite * skala)),$((fenster_hoehe * skala))"
         [ "$X,$Y,$WIDTH,$HEIGHT" = "$erwartet" ] ||
             scheitern "window at $X,$Y size ${WIDTH}x$HEIGHT, expected $erwartet"
     fi
@@ -190,7 +195,7 @@ neues_foto() {
 # the waits short on a loaded machine. The checks read it with the origin 0,0.
 knipsen() {
     xwd -root -silent |
-        convert xwd:- -crop $((361 * skala))x$((511 * skala))+${ursprung%,*}+${ursprung#*,} +repage "png:$foto"
+        convert xwd:- -crop $((fenster_breite * skala))x$((fenster_hoehe * skala))+${ursprung%,*}+${ursprung#*,} +repage "png:$foto"
 }
 
 # Takes screenshots until CHECK (a command run with $foto set) passes on one. With --nicht, a
@@ -246,7 +251,7 @@ pruefen() {
 
 # At scale 2, not one screen may be scaled up from the window's own pixels.
 fein() {
-    [ "$skala" -eq 1 ] || pruefen fein "$foto" 0,0 0,0,361,511
+    [ "$skala" -eq 1 ] || pruefen fein "$foto" 0,0 "0,0,$fenster_breite,$fenster_hoehe"
 }
 
 zeigt() {

@@ -2,6 +2,7 @@
 #include "dekodierorte.h"
 #include "festerzufall.h"
 #include "meldungsrekorder.h"
+#include "qtplan.h"
 #include "spielordner.h"
 #include "tdiegui.h"
 
@@ -73,7 +74,7 @@ TEST(Aufbau, AWindowFinishedAfterItsFirstFrameEqualsOneBuiltAtOnce) {
     TdieGUI sofort(std::make_unique<FesterZufall>(3));
     TdieGUI spaeter(std::make_unique<FesterZufall>(3), TdieGUI::Aufbau::nachErstemBild);
     EXPECT_EQ(spaeter.edtName, nullptr);
-    EXPECT_EQ(spaeter.lblScore->geometry(), QRect(339, 314, 6, 13)) << "measured already";
+    EXPECT_EQ(spaeter.lblScore->geometry(), zuQt(fensterplan::lblScore.ort)) << "measured already";
 
     spaeter.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return spaeter.edtName != nullptr; }, 3000));

@@ -4,6 +4,7 @@
 #include "fenstertest.h"
 #include "jpegbild.h"
 #include "jpegkodierer.h"
+#include "qtplan.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+namespace plan = fensterplan;
 
 // Device pixels in which two pictures of one size differ; -1 when their sizes differ.
 long abweichend(const QImage& a, const QImage& b) {
@@ -62,6 +65,11 @@ QImage vergroessert(const QImage& einfach) {
     maler.end();
     geraet.setDevicePixelRatio(1);
     return geraet;
+}
+
+// The place of a component of the plan in the window.
+QRect platz(const plan::Bauteil& bauteil) {
+    return zuQt(plan::imFenster(bauteil));
 }
 
 QImage resource(const QString& name) {
@@ -177,27 +185,30 @@ protected:
 
 TEST_F(DichteFenster, TheMenuShowsTheTwinsOfItsPictures) {
     const QImage menue = aufnahme(fenster);
-    ASSERT_EQ(menue.size(), QSize(722, 1022));
+    ASSERT_EQ(menue.size(), zuQt(plan::fenstergroesse) * 2);
     // Each picture at its place in the window; of the backdrop only the part below the buttons.
+    QRect unterDenKnoepfen = platz(plan::imgMenu);
+    unterDenKnoepfen.setTop(platz(plan::imgBeenden).bottom() + 1);
     struct Teil {
-        const char* bild;
-        QPoint ort;
+        const plan::Bauteil& bild;
         QRect sichtbar; // in the window
     };
     const std::vector<Teil> teile = {
-        {"imgLogo@2x.jpg", {0, 0}, {0, 0, 361, 105}},
-        {"imgMenu@2x.jpg", {0, 105}, {0, 340, 361, 144}},
-        {"imgEntwickler@2x.jpg", {0, 484}, {0, 484, 361, 27}},
-        {"imgSpielstarten@2x.jpg", {60, 150}, {60, 150, 230, 34}},
-        {"imgHighscores@2x.jpg", {60, 200}, {60, 200, 230, 34}},
-        {"imgCredits@2x.jpg", {60, 250}, {60, 250, 230, 34}},
-        {"imgBeenden@2x.jpg", {60, 300}, {60, 300, 230, 34}},
+        {plan::imgLogo, platz(plan::imgLogo)},
+        {plan::imgMenu, unterDenKnoepfen},
+        {plan::imgEntwickler, platz(plan::imgEntwickler)},
+        {plan::imgSpielstarten, platz(plan::imgSpielstarten)},
+        {plan::imgHighscores, platz(plan::imgHighscores)},
+        {plan::imgCredits, platz(plan::imgCredits)},
+        {plan::imgBeenden, platz(plan::imgBeenden)},
     };
     for (const Teil& teil : teile) {
+        const QString zwilling = QString::fromLatin1(teil.bild.name) + "@2x.jpg";
         EXPECT_EQ(abweichend(bereich(menue, teil.sichtbar),
-                             bereich(resource(teil.bild), teil.sichtbar.translated(-teil.ort))),
+                             bereich(resource(zwilling),
+                                     teil.sichtbar.translated(-platz(teil.bild).topLeft()))),
                   0)
-            << teil.bild;
+            << teil.bild.name;
     }
     EXPECT_GT(feinerAlsVerdoppelt(menue), 10000);
 }
@@ -217,11 +228,14 @@ TEST_F(DichteFenster, TheMenusTwinsAreDecodedAheadAndTheirPicturesNever) {
 TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {
     fenster.spielStarten();
     const QImage spiel = aufnahme(fenster);
-    const QRect untererBrunnen(10, 250, 250, 250);
+    QRect untererBrunnen = zuQt(plan::brett);
+    untererBrunnen.setTop(untererBrunnen.center().y() + 1);
     EXPECT_EQ(abweichend(bereich(spiel, untererBrunnen),
                          bereich(resource("imgBackground@2x.jpg"), untererBrunnen)),
               0);
-    EXPECT_EQ(abweichend(bereich(spiel, {344, 0, 17, 21}), resource("imgHilfeButton@2x.jpg")), 0);
+    EXPECT_EQ(
+        abweichend(bereich(spiel, platz(plan::imgHilfeButton)), resource("imgHilfeButton@2x.jpg")),
+        0);
 
     // The new O piece shows the yellow brick's twin in each of its squares.
     int quadrate = 0;
@@ -230,7 +244,7 @@ TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {
             if (!quadrat->bild().isNull()) {
                 ++quadrate;
                 EXPECT_EQ(abweichend(bereich(spiel, quadrat->geometry()),
-                                     gfx("brick_25x25_gelb@2x.jpg", {50, 50})),
+                                     gfx("brick_25x25_gelb@2x.jpg", TdieGUI::steinGroesse * 2)),
                           0);
             }
         }
@@ -241,8 +255,9 @@ TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {
     // A pressed button reads its face from the 1x file, and shows the twin beside it.
     steuerung().pauseUmschalten();
     QTest::mousePress(fenster.imgPauseWeiter, Qt::LeftButton, {}, {5, 5});
-    EXPECT_EQ(abweichend(bereich(aufnahme(fenster), {30, 230, 190, 34}),
-                         gfx("pause_weiter_on@2x.jpg", {380, 68})),
+    const QRect weiter = platz(plan::imgPauseWeiter);
+    EXPECT_EQ(abweichend(bereich(aufnahme(fenster), weiter),
+                         gfx("pause_weiter_on@2x.jpg", weiter.size() * 2)),
               0);
 }
 
@@ -270,12 +285,12 @@ TEST_F(DichteFenster, ABrokenTwinOfAFaceIsNamedOnceOnTheTerminal) {
     Terminalzeilen terminal;
     Terminalzeilen::zeilen.clear();
 
-    const auto einfach = JpegBild::ausDatei("system/gfx/menu_credits_on.jpg", {230, 34});
+    const auto einfach =
+        JpegBild::ausDatei("system/gfx/menu_credits_on.jpg", zuQt(plan::imgCredits.ort.groesse()));
     ASSERT_TRUE(einfach);
     for (int mal = 0; mal < 2; ++mal) {
         QTest::mousePress(fenster.imgCredits, Qt::LeftButton, {}, {5, 5});
-        EXPECT_EQ(abweichend(bereich(aufnahme(fenster), fenster.imgCredits->geometry().translated(
-                                                            fenster.pnlCredits->pos())),
+        EXPECT_EQ(abweichend(bereich(aufnahme(fenster), platz(plan::imgCredits)),
                              vergroessert(*einfach)),
                   0)
             << "the pressed face from its own file, magnified";

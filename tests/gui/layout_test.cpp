@@ -1,4 +1,5 @@
 #include "fenstertest.h"
+#include "qtplan.h"
 
 #include <QLineEdit>
 #include <QRegion>
@@ -8,59 +9,60 @@
 
 namespace {
 
+namespace plan = fensterplan;
+
 enum class Art { panel, bild, beschriftung, rechtsbuendig, eingabe };
 
 struct Komponente {
-    const char* name;
+    const fensterplan::Bauteil& bauteil;
     Art art;
-    const char* eltern;
-    QRect ort;
     bool sichtbar;
 };
 
-// The designed layout: parent, place, size and visibility at start.
+// Every designed component, its kind and its visibility at start; its parent and place are the
+// plan's.
 const std::vector<Komponente> layout = {
-    {"imgBackground", Art::bild, "dieGUI", {0, 0, 361, 511}, true},
-    {"lblReihen", Art::rechtsbuendig, "dieGUI", {339, 264, 6, 13}, true},
-    {"lblScore", Art::rechtsbuendig, "dieGUI", {339, 314, 6, 13}, true},
-    {"lblLevel", Art::rechtsbuendig, "dieGUI", {339, 214, 6, 13}, true},
-    {"pnlPause", Art::panel, "dieGUI", {30, 170, 190, 150}, false},
-    {"imgPause", Art::bild, "pnlPause", {0, 0, 190, 150}, true},
-    {"pnlPauseBeenden", Art::panel, "pnlPause", {0, 100, 190, 34}, true},
-    {"imgPauseBeenden", Art::bild, "pnlPauseBeenden", {0, 0, 190, 34}, true},
-    {"pnlPauseWeiter", Art::panel, "pnlPause", {0, 60, 190, 34}, true},
-    {"imgPauseWeiter", Art::bild, "pnlPauseWeiter", {0, 0, 190, 34}, true},
-    {"pnlMenu", Art::panel, "dieGUI", {0, 0, 361, 511}, true},
-    {"imgMenu", Art::bild, "pnlMenu", {0, 105, 361, 379}, true},
-    {"Label1", Art::beschriftung, "pnlMenu", {112, 488, 142, 19}, true},
-    {"Label2", Art::beschriftung, "pnlMenu", {112, 568, 129, 19}, true},
-    {"Label3", Art::beschriftung, "pnlMenu", {112, 592, 132, 16}, true},
-    {"Label4", Art::beschriftung, "pnlMenu", {112, 608, 89, 16}, true},
-    {"Label5", Art::beschriftung, "pnlMenu", {112, 640, 64, 19}, true},
-    {"Label6", Art::beschriftung, "pnlMenu", {112, 664, 89, 16}, true},
-    {"imgEntwickler", Art::bild, "pnlMenu", {0, 484, 361, 27}, true},
-    {"imgLogo", Art::bild, "pnlMenu", {0, 0, 361, 105}, true},
-    {"pnlSpielstarten", Art::panel, "pnlMenu", {60, 150, 230, 34}, true},
-    {"imgSpielstarten", Art::bild, "pnlSpielstarten", {0, 0, 230, 34}, true},
-    {"pnlHighscores", Art::panel, "pnlMenu", {60, 200, 230, 34}, true},
-    {"imgHighscores", Art::bild, "pnlHighscores", {0, 0, 230, 34}, true},
-    {"pnlCredits", Art::panel, "pnlMenu", {60, 250, 230, 34}, true},
-    {"imgCredits", Art::bild, "pnlCredits", {0, 0, 230, 34}, true},
-    {"pnlBeenden", Art::panel, "pnlMenu", {60, 300, 230, 34}, true},
-    {"imgBeenden", Art::bild, "pnlBeenden", {0, 0, 230, 34}, true},
-    {"pnlGameover", Art::panel, "dieGUI", {30, 176, 300, 100}, false},
-    {"imgGameover", Art::bild, "pnlGameover", {0, 0, 300, 100}, true},
-    {"pnlHighscore", Art::panel, "dieGUI", {30, 176, 300, 150}, false},
-    {"imgHighscore", Art::bild, "pnlHighscore", {0, 0, 300, 150}, true},
-    {"edtName", Art::eingabe, "pnlHighscore", {88, 86, 129, 21}, true},
-    {"pnlHighscoreSpeichern", Art::panel, "pnlHighscore", {185, 113, 115, 23}, true},
-    {"imgHighscoreSpeichern", Art::bild, "pnlHighscoreSpeichern", {0, 0, 115, 23}, true},
-    {"pnlHilfe", Art::panel, "dieGUI", {0, 0, 361, 511}, false},
-    {"imgHilfe", Art::bild, "pnlHilfe", {0, 0, 361, 511}, true},
-    {"pnlZurueck", Art::panel, "dieGUI", {0, 455, 100, 24}, false},
-    {"imgZurueck", Art::bild, "pnlZurueck", {0, 0, 100, 25}, true},
-    {"pnlHilfeButton", Art::panel, "dieGUI", {344, 0, 17, 21}, false},
-    {"imgHilfeButton", Art::bild, "pnlHilfeButton", {0, 0, 17, 21}, true},
+    {plan::imgBackground, Art::bild, true},
+    {plan::lblReihen, Art::rechtsbuendig, true},
+    {plan::lblScore, Art::rechtsbuendig, true},
+    {plan::lblLevel, Art::rechtsbuendig, true},
+    {plan::pnlPause, Art::panel, false},
+    {plan::imgPause, Art::bild, true},
+    {plan::pnlPauseBeenden, Art::panel, true},
+    {plan::imgPauseBeenden, Art::bild, true},
+    {plan::pnlPauseWeiter, Art::panel, true},
+    {plan::imgPauseWeiter, Art::bild, true},
+    {plan::pnlMenu, Art::panel, true},
+    {plan::imgMenu, Art::bild, true},
+    {plan::Label1, Art::beschriftung, true},
+    {plan::Label2, Art::beschriftung, true},
+    {plan::Label3, Art::beschriftung, true},
+    {plan::Label4, Art::beschriftung, true},
+    {plan::Label5, Art::beschriftung, true},
+    {plan::Label6, Art::beschriftung, true},
+    {plan::imgEntwickler, Art::bild, true},
+    {plan::imgLogo, Art::bild, true},
+    {plan::pnlSpielstarten, Art::panel, true},
+    {plan::imgSpielstarten, Art::bild, true},
+    {plan::pnlHighscores, Art::panel, true},
+    {plan::imgHighscores, Art::bild, true},
+    {plan::pnlCredits, Art::panel, true},
+    {plan::imgCredits, Art::bild, true},
+    {plan::pnlBeenden, Art::panel, true},
+    {plan::imgBeenden, Art::bild, true},
+    {plan::pnlGameover, Art::panel, false},
+    {plan::imgGameover, Art::bild, true},
+    {plan::pnlHighscore, Art::panel, false},
+    {plan::imgHighscore, Art::bild, true},
+    {plan::edtName, Art::eingabe, true},
+    {plan::pnlHighscoreSpeichern, Art::panel, true},
+    {plan::imgHighscoreSpeichern, Art::bild, true},
+    {plan::pnlHilfe, Art::panel, false},
+    {plan::imgHilfe, Art::bild, true},
+    {plan::pnlZurueck, Art::panel, false},
+    {plan::imgZurueck, Art::bild, true},
+    {plan::pnlHilfeButton, Art::panel, false},
+    {plan::imgHilfeButton, Art::bild, true},
 };
 
 struct Schriftsatz {
@@ -76,27 +78,31 @@ struct Schriftsatz {
 
 TEST_F(FensterTest, EveryDesignedComponentHasItsParentPlaceSizeAndVisibility) {
     for (const Komponente& soll : layout) {
-        const auto* komponente = fenster.findChild<QWidget*>(soll.name);
-        ASSERT_NE(komponente, nullptr) << soll.name;
-        EXPECT_EQ(komponente->parentWidget()->objectName(), soll.eltern) << soll.name;
-        EXPECT_EQ(!komponente->isHidden(), soll.sichtbar) << soll.name;
+        const char* name = soll.bauteil.name;
+        const QRect ort = zuQt(soll.bauteil.ort);
+        const auto* komponente = fenster.findChild<QWidget*>(name);
+        ASSERT_NE(komponente, nullptr) << name;
+        EXPECT_EQ(komponente->parentWidget()->objectName(),
+                  soll.bauteil.eltern ? soll.bauteil.eltern->name : "dieGUI")
+            << name;
+        EXPECT_EQ(!komponente->isHidden(), soll.sichtbar) << name;
         switch (soll.art) {
         case Art::beschriftung:
             // A label's size follows its text in the font at hand.
-            EXPECT_EQ(komponente->pos(), soll.ort.topLeft()) << soll.name;
+            EXPECT_EQ(komponente->pos(), ort.topLeft()) << name;
             break;
         case Art::rechtsbuendig:
-            EXPECT_EQ(komponente->geometry().right(), soll.ort.right()) << soll.name;
-            EXPECT_EQ(komponente->y(), soll.ort.y()) << soll.name;
+            EXPECT_EQ(komponente->geometry().right(), ort.right()) << name;
+            EXPECT_EQ(komponente->y(), ort.y()) << name;
             break;
         case Art::bild:
-            EXPECT_EQ(komponente->geometry(), soll.ort) << soll.name;
-            EXPECT_EQ(static_cast<const Bild*>(komponente)->bild().size(), soll.ort.size())
-                << soll.name << ": the stored picture has the size of its control";
+            EXPECT_EQ(komponente->geometry(), ort) << name;
+            EXPECT_EQ(static_cast<const Bild*>(komponente)->bild().size(), ort.size())
+                << name << ": the stored picture has the size of its control";
             break;
         case Art::panel:
         case Art::eingabe:
-            EXPECT_EQ(komponente->geometry(), soll.ort) << soll.name;
+            EXPECT_EQ(komponente->geometry(), ort) << name;
             break;
         }
     }
@@ -109,14 +115,14 @@ TEST_F(FensterTest, EveryPanelIsWhollyCoveredByItsPictures) {
         if (soll.art != Art::panel) {
             continue;
         }
-        const auto* panel = fenster.findChild<QWidget*>(soll.name);
-        ASSERT_NE(panel, nullptr) << soll.name;
+        const auto* panel = fenster.findChild<QWidget*>(soll.bauteil.name);
+        ASSERT_NE(panel, nullptr) << soll.bauteil.name;
         QRegion bedeckt;
         for (const Bild* bild : panel->findChildren<Bild*>(Qt::FindDirectChildrenOnly)) {
             bedeckt += QRect(bild->pos(), bild->bild().size()) & bild->geometry();
         }
-        EXPECT_TRUE((QRegion(panel->rect()) - bedeckt).isEmpty()) << soll.name;
-        EXPECT_TRUE(panel->testAttribute(Qt::WA_OpaquePaintEvent)) << soll.name;
+        EXPECT_TRUE((QRegion(panel->rect()) - bedeckt).isEmpty()) << soll.bauteil.name;
+        EXPECT_TRUE(panel->testAttribute(Qt::WA_OpaquePaintEvent)) << soll.bauteil.name;
     }
 }
 
@@ -159,9 +165,9 @@ TEST_F(FensterTest, TextsFontsAndColoursFollowTheLayout) {
 
 TEST_F(FensterTest, TheWindowIsFixedWithMinimiseButNoMaximise) {
     EXPECT_EQ(fenster.windowTitle(), "FALBRIK");
-    EXPECT_EQ(fenster.size(), QSize(361, 511));
+    EXPECT_EQ(fenster.size(), zuQt(plan::fenstergroesse));
     EXPECT_EQ(fenster.minimumSize(), fenster.maximumSize());
-    EXPECT_EQ(fenster.pos(), QPoint(253, 33));
+    EXPECT_EQ(fenster.pos(), zuQt(plan::fensterort));
     EXPECT_TRUE(fenster.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(fenster.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
@@ -239,13 +245,14 @@ TEST_F(FensterTest, ComponentsAreStackedByKindAndCreationOrder) {
     }
 }
 
-// The highscore list's labels: hidden, empty, Arial 16 px bold, in columns at 40 and 300.
+// The highscore list's labels: hidden, empty, Arial 16 px bold, in the plan's two columns.
 TEST_F(FensterTest, TheHighscoreLabelsWaitHiddenInTwoColumns) {
     for (int platz = 0; platz < 10; ++platz) {
         const Beschriftung* name = fenster.lblHighscoreListe[platz][0];
         const Beschriftung* punkte = fenster.lblHighscoreListe[platz][1];
-        EXPECT_EQ(name->pos(), QPoint(40, 120 + 30 * platz)) << platz;
-        EXPECT_EQ(punkte->pos(), QPoint(300, 120 + 30 * platz)) << platz;
+        const int oben = plan::listeOben + plan::listeZeilenabstand * platz;
+        EXPECT_EQ(name->pos(), QPoint(plan::namensSpalte, oben)) << platz;
+        EXPECT_EQ(punkte->pos(), QPoint(plan::punkteSpalte, oben)) << platz;
         for (const Beschriftung* beschriftung : {name, punkte}) {
             EXPECT_TRUE(beschriftung->isHidden()) << platz;
             EXPECT_TRUE(beschriftung->text().isEmpty()) << platz;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fensterplan.h"
+#include "qtplan.h"
 #include "zwilling.h"
 
 #include <QImage>

@@ -29,7 +29,7 @@ constexpr const char* steinbuchstaben = "IJLOSTZ";
 class Fenster {
 public:
     explicit Fenster(const Bildsatz& satz)
-        : satz_(satz), bild_(zeichnen::leinwand(361, 511, Qt::magenta, satz.dichte())) {
+        : satz_(satz), bild_(zeichnen::leinwand(plan::imgBackground, Qt::magenta, satz.dichte())) {
         // magenta shows any place that no picture covers
         p_.begin(&bild_);
         p_.setRenderHint(QPainter::TextAntialiasing);
@@ -39,10 +39,10 @@ public:
     // of it that its panels let through.
     void bild(const plan::Bauteil& bauteil, const QString& name = {}) {
         const QImage& pixel = satz_[name.isEmpty() ? QString::fromLatin1(bauteil.name) : name];
-        const QRect ort = plan::imFenster(bauteil);
+        const QRect ort = zuQt(plan::imFenster(bauteil));
         QRect teil = ort;
         for (const plan::Bauteil* panel = bauteil.eltern; panel; panel = panel->eltern) {
-            teil &= plan::imFenster(*panel);
+            teil &= zuQt(plan::imFenster(*panel));
         }
         const int dichte = satz_.dichte();
         p_.drawImage(teil.topLeft(), pixel,
@@ -88,8 +88,8 @@ void menueKnoepfe(Fenster& f, const QString& startKnopf = {}) {
 
 // A counter's digits end at the right edge of its label's place.
 void zaehler(Fenster& f, const plan::Bauteil& bauteil, const QString& zahl) {
-    const QRect ort = plan::imFenster(bauteil);
-    f.text(ort.right() + 1, ort.top(), zahl, stil::text(11), Qt::white, true);
+    const plan::Rechteck ort = plan::imFenster(bauteil);
+    f.text(ort.rechts(), ort.oben(), zahl, stil::text(11), Qt::white, true);
 }
 
 void spiel(Fenster& f) {
@@ -100,14 +100,14 @@ void spiel(Fenster& f) {
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 10; ++x) {
             if (const char* typ = std::strchr(steinbuchstaben, spielstand[y][x])) {
-                f.stein(plan::brett.topLeft() + QPoint(x, y) * plan::steinKante,
+                f.stein(zuQt(plan::brett.ecke()) + QPoint(x, y) * plan::steinKante,
                         static_cast<int>(typ - steinbuchstaben));
             }
         }
     }
     // The next piece, a T: its preview squares as (column, row).
     for (auto [spalte, reihe] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 2}}) {
-        f.stein(plan::vorschau.topLeft() + QPoint(spalte, reihe) * plan::steinKante, 5);
+        f.stein(zuQt(plan::vorschau.ecke()) + QPoint(spalte, reihe) * plan::steinKante, 5);
     }
     f.bild(plan::imgHilfeButton);
 }
@@ -159,8 +159,8 @@ Bild credits(const Bildsatz& satz) {
         {plan::Label6, "Max Muster", stil::textFett(13)},
     };
     for (const auto& [zeile, inhalt, schrift] : zeilen) {
-        const QRect ort = plan::imFenster(zeile);
-        f.text(ort.left(), ort.top() + versatz, inhalt, schrift, Qt::black);
+        const plan::Rechteck ort = plan::imFenster(zeile);
+        f.text(ort.links(), ort.oben() + versatz, inhalt, schrift, Qt::black);
     }
     // The strip and the banner lie above the credits lines.
     f.bild(plan::imgEntwickler);
@@ -196,7 +196,7 @@ Bild highscoreEingabe(const Bildsatz& satz) {
     spiel(f);
     f.bild(plan::imgHighscore);
     // The name box in the system's hot-track blue with white text, as the window draws it.
-    const QRect namensfeld = plan::imFenster(plan::edtName);
+    const QRect namensfeld = zuQt(plan::imFenster(plan::edtName));
     f.flaeche(namensfeld, QColor(0x00, 0x66, 0xcc));
     f.text(namensfeld.left() + 4, namensfeld.top() + 4, "Anna", stil::text(11), Qt::white);
     f.bild(plan::imgHighscoreSpeichern);

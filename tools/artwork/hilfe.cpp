@@ -1,6 +1,8 @@
 #include "hilfe.h"
 
+#include "fensterplan.h"
 #include "hilfetext.h"
+#include "qtplan.h"
 #include "stil.h"
 #include "zeichnen.h"
 
@@ -11,6 +13,7 @@ namespace artwork {
 
 namespace {
 
+namespace plan = fensterplan;
 using fensterplan::Kappe;
 
 enum class Pfeil { oben, unten, links, rechts };
@@ -71,13 +74,14 @@ void kopf(QPainter& p) {
     QLinearGradient verlauf(0, 0, 0, 84);
     verlauf.setColorAt(0, stil::nacht);
     verlauf.setColorAt(1, stil::tafel);
-    p.fillRect(QRect(0, 0, 361, 84), verlauf);
+    const int breite = plan::imgHilfe.ort.breite;
+    p.fillRect(QRect(0, 0, breite, 84), verlauf);
     zeichnen::emblem(p, QPointF(24, 22), 10);
     zeichnen::text(p, QRect(68, 16, 240, 34), Qt::AlignLeft | Qt::AlignVCenter, "Hilfe",
                    stil::ueberschrift(28), stil::schriftHell);
     zeichnen::text(p, QRect(69, 48, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
                    "So spielst du FALBRIK", stil::text(13), stil::schriftGedaempft);
-    zeichnen::farbband(p, QRectF(0, 84, 361, 2));
+    zeichnen::farbband(p, QRectF(0, 84, breite, 2));
 }
 
 void kappe(QPainter& p, QPointF ort, Kappe welche) {
@@ -128,15 +132,17 @@ void punkte(QPainter& p) {
 } // namespace
 
 QImage hilfe(int dichte) {
-    QImage bild = zeichnen::leinwand(361, 511, stil::hell, dichte);
+    QImage bild = zeichnen::leinwand(plan::imgHilfe, stil::hell, dichte);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     kopf(p);
     tasten(p);
     punkte(p);
-    p.fillRect(QRect(0, 484, 361, 27), stil::nacht);
-    zeichnen::farbband(p, QRectF(0, 484, 361, 2));
+    // The help covers the whole window; its foot is a strip where the menu's lies.
+    const QRect fuss = zuQt(plan::imFenster(plan::imgEntwickler));
+    p.fillRect(fuss, stil::nacht);
+    zeichnen::farbband(p, QRectF(fuss.left(), fuss.top(), fuss.width(), 2));
     return bild;
 }
 

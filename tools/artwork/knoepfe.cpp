@@ -78,7 +78,8 @@ void versenkt(QPainter& p, const QRectF& flaeche, qreal radius) {
 
 QImage zeichneKnopf(const plan::Bildknopf& knopf, const QImage& grund, int dichte, bool gedrueckt) {
     const Knopfstil& stil = stilVon(knopf);
-    const QRect ort = plan::imFenster(knopf.bild).translated(-plan::imFenster(stil.wirt).topLeft());
+    const QRect ort =
+        zuQt(plan::imFenster(knopf.bild)).translated(-zuQt(plan::imFenster(stil.wirt).ecke()));
     QImage bild = grund.copy(QRect(ort.topLeft() * dichte, ort.size() * dichte))
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&bild);

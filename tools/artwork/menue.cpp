@@ -1,5 +1,6 @@
 #include "menue.h"
 
+#include "fensterplan.h"
 #include "stil.h"
 #include "zeichnen.h"
 
@@ -8,6 +9,8 @@
 namespace artwork {
 
 namespace {
+
+namespace plan = fensterplan;
 
 void schatten(QPainter& p, const QRect& feld, bool vonOben) {
     QLinearGradient verlauf(feld.topLeft(), feld.bottomLeft());
@@ -21,8 +24,8 @@ void schatten(QPainter& p, const QRect& feld, bool vonOben) {
 // them; the highscore rows end above them and the back button sits in the other corner.
 void ruhendeSteine(QPainter& p) {
     constexpr int zelle = 16;
-    constexpr int rechts = 361 - 8;
-    constexpr int unten = 379 - 6;
+    constexpr int rechts = plan::imgMenu.ort.breite - 8;
+    constexpr int unten = plan::imgMenu.ort.hoehe - 6;
     // Column from the right, row from the bottom, piece type.
     constexpr int quadrate[][3] = {
         {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 3}, {5, 0, 3}, {4, 1, 3},
@@ -45,9 +48,9 @@ void ruhendeSteine(QPainter& p) {
 } // namespace
 
 QImage logo(int dichte) {
-    QImage bild = zeichnen::leinwand(361, 105, stil::nacht, dichte);
+    QImage bild = zeichnen::leinwand(plan::imgLogo, stil::nacht, dichte);
     QPainter p(&bild);
-    QLinearGradient verlauf(0, 0, 0, 105);
+    QLinearGradient verlauf(0, 0, 0, plan::imgLogo.ort.hoehe);
     verlauf.setColorAt(0, stil::nacht);
     verlauf.setColorAt(1, stil::tafel);
     p.fillRect(zeichnen::flaeche(bild), verlauf);
@@ -63,23 +66,25 @@ QImage logo(int dichte) {
 }
 
 QImage menue(int dichte) {
-    QImage bild = zeichnen::leinwand(361, 379, stil::hell, dichte);
+    QImage bild = zeichnen::leinwand(plan::imgMenu, stil::hell, dichte);
     QPainter p(&bild);
-    schatten(p, QRect(0, 0, 361, 8), true);
-    schatten(p, QRect(0, 375, 361, 4), false);
+    const QRect flaeche = zeichnen::flaeche(bild);
+    schatten(p, QRect(0, 0, flaeche.width(), 8), true);
+    schatten(p, QRect(0, flaeche.height() - 4, flaeche.width(), 4), false);
     ruhendeSteine(p);
     return bild;
 }
 
 QImage entwickler(int dichte) {
-    QImage bild = zeichnen::leinwand(361, 27, stil::nacht, dichte);
+    QImage bild = zeichnen::leinwand(plan::imgEntwickler, stil::nacht, dichte);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
-    zeichnen::farbband(p, QRectF(0, 0, 361, 2));
+    const int breite = plan::imgEntwickler.ort.breite;
+    zeichnen::farbband(p, QRectF(0, 0, breite, 2));
     zeichnen::text(p, QRect(12, 2, 160, 25), Qt::AlignLeft | Qt::AlignVCenter, "FALBRIK 1.0",
                    stil::textFett(11), stil::schriftGedaempft);
-    zeichnen::text(p, QRect(189, 2, 160, 25), Qt::AlignRight | Qt::AlignVCenter, "Hilfe: F1 oder H",
-                   stil::text(11), stil::schriftGedaempft);
+    zeichnen::text(p, QRect(breite - 12 - 160, 2, 160, 25), Qt::AlignRight | Qt::AlignVCenter,
+                   "Hilfe: F1 oder H", stil::text(11), stil::schriftGedaempft);
     return bild;
 }
 

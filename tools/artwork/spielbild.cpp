@@ -1,6 +1,6 @@
 #include "spielbild.h"
 
-#include "fensterplan.h"
+#include "qtplan.h"
 #include "stil.h"
 #include "zeichnen.h"
 
@@ -13,13 +13,13 @@ namespace {
 namespace plan = fensterplan;
 
 // Where the window puts its squares and counters; the boxes are drawn around them.
-constexpr QRect brunnen = plan::brett;
-constexpr QRect vorschau = plan::vorschau;
+constexpr QRect brunnen = zuQt(plan::brett);
+constexpr QRect vorschau = zuQt(plan::vorschau);
 // The counters' digits end at the right edge of their labels' places, which share it.
-constexpr int zaehlerRechts = plan::imFenster(plan::lblLevel).right() + 1;
-constexpr int zaehlerZeilen[3] = {plan::imFenster(plan::lblLevel).top(),
-                                  plan::imFenster(plan::lblReihen).top(),
-                                  plan::imFenster(plan::lblScore).top()};
+constexpr int zaehlerRechts = plan::imFenster(plan::lblLevel).rechts();
+constexpr int zaehlerZeilen[3] = {plan::imFenster(plan::lblLevel).oben(),
+                                  plan::imFenster(plan::lblReihen).oben(),
+                                  plan::imFenster(plan::lblScore).oben()};
 const char* const zaehlerNamen[3] = {"LEVEL", "LINES", "SCORE"};
 // Both cards of the sidebar share this column, centred on the preview.
 constexpr int spalteLinks = 266;
@@ -76,7 +76,7 @@ void zeichneEmblem(QPainter& p) {
 } // namespace
 
 QImage spielbild(int dichte) {
-    QImage bild = zeichnen::leinwand(361, 511, stil::nacht, dichte);
+    QImage bild = zeichnen::leinwand(plan::imgBackground, stil::nacht, dichte);
     QPainter p(&bild);
     zeichneBrunnen(p);
     zeichneVorschau(p);

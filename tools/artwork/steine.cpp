@@ -1,5 +1,6 @@
 #include "steine.h"
 
+#include "fensterplan.h"
 #include "stil.h"
 #include "zeichnen.h"
 
@@ -14,9 +15,10 @@ QString steinName(int typ) {
 std::vector<Bild> steine(int dichte) {
     std::vector<Bild> bilder;
     for (int typ = 0; typ < 7; ++typ) {
-        QImage bild = zeichnen::durchsichtig(25, 25, dichte);
+        constexpr int kante = fensterplan::steinKante;
+        QImage bild = zeichnen::durchsichtig(kante, kante, dichte);
         QPainter p(&bild);
-        zeichnen::stein(p, QRectF(0, 0, 25, 25), stil::steinFarben[typ]);
+        zeichnen::stein(p, QRectF(0, 0, kante, kante), stil::steinFarben[typ]);
         p.end();
         bilder.push_back({steinName(typ), "system/gfx/" + steinName(typ) + ".jpg", bild});
     }

@@ -6,7 +6,7 @@
 
 namespace artwork {
 
-// The seven 25 x 25 brick pictures, in piece-type order, at dichte 1 or 2.
+// The seven brick pictures, a square of the board each, in piece-type order, at dichte 1 or 2.
 std::vector<Bild> steine(int dichte);
 
 /* 0 <= typ <= 6; the picture's name, which is also its file name without extension */

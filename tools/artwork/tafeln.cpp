@@ -1,6 +1,6 @@
 #include "tafeln.h"
 
-#include "fensterplan.h"
+#include "qtplan.h"
 #include "stil.h"
 #include "zeichnen.h"
 
@@ -8,37 +8,40 @@ namespace artwork {
 
 namespace {
 
-QImage tafelMitTitel(QSize groesse, const QRect& titelFeld, const QString& titel,
-                     const QFont& schrift, const QColor& farbe, int dichte) {
-    QImage bild = zeichnen::leinwand(groesse.width(), groesse.height(), stil::tafel, dichte);
+namespace plan = fensterplan;
+
+// The title is centred in the band from 'titelOben', 'titelHoehe' high, across the whole panel.
+QImage tafelMitTitel(const plan::Bauteil& bauteil, int titelOben, int titelHoehe,
+                     const QString& titel, const QFont& schrift, const QColor& farbe, int dichte) {
+    QImage bild = zeichnen::leinwand(bauteil, stil::tafel, dichte);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
     zeichnen::tafel(p, zeichnen::flaeche(bild));
-    zeichnen::text(p, titelFeld, Qt::AlignCenter, titel, schrift, farbe);
+    zeichnen::text(p, QRect(0, titelOben, bauteil.ort.breite, titelHoehe), Qt::AlignCenter, titel,
+                   schrift, farbe);
     return bild;
 }
 
 } // namespace
 
 QImage pausenTafel(int dichte) {
-    return tafelMitTitel({190, 150}, {0, 8, 190, 46}, "PAUSE", stil::ueberschrift(24),
-                         stil::schriftHell, dichte);
+    return tafelMitTitel(plan::imgPause, 8, 46, "PAUSE", stil::ueberschrift(24), stil::schriftHell,
+                         dichte);
 }
 
 QImage spielEndeTafel(int dichte) {
-    return tafelMitTitel({300, 100}, {0, 3, 300, 97}, "GAME OVER", stil::ueberschrift(36),
+    return tafelMitTitel(plan::imgGameover, 3, 97, "GAME OVER", stil::ueberschrift(36),
                          stil::schriftHell, dichte);
 }
 
 QImage eintragTafel(int dichte) {
-    QImage bild = tafelMitTitel({300, 150}, {0, 12, 300, 50}, "HIGHSCORE!", stil::ueberschrift(28),
+    QImage bild = tafelMitTitel(plan::imgHighscore, 12, 50, "HIGHSCORE!", stil::ueberschrift(28),
                                 stil::akzent, dichte);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
     // The name box itself is drawn by the window; a hairline sets it off.
-    const QRect namensfeld =
-        fensterplan::imFenster(fensterplan::edtName)
-            .translated(-fensterplan::imFenster(fensterplan::imgHighscore).topLeft());
+    const QRect namensfeld = zuQt(plan::imFenster(plan::edtName))
+                                 .translated(-zuQt(plan::imFenster(plan::imgHighscore).ecke()));
     zeichnen::text(p, QRect(20, namensfeld.top(), 60, namensfeld.height()),
                    Qt::AlignRight | Qt::AlignVCenter, "Name:", stil::textFett(14),
                    stil::schriftHell);

@@ -19,6 +19,10 @@ QImage leinwand(int breite, int hoehe, const QColor& grund, int dichte) {
     return bild;
 }
 
+QImage leinwand(const fensterplan::Bauteil& bild, const QColor& grund, int dichte) {
+    return leinwand(bild.ort.breite, bild.ort.hoehe, grund, dichte);
+}
+
 QImage durchsichtig(int breite, int hoehe, int dichte) {
     return leinwand(breite, hoehe, Qt::transparent, dichte);
 }

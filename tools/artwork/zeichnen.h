@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fensterplan.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -16,6 +18,8 @@ namespace zeichnen {
 // them, so that the same drawing code makes the picture for either screen density.
 /* dichte 1 or 2 */
 QImage leinwand(int breite, int hoehe, const QColor& grund, int dichte);
+// One at the size of a picture of the plan.
+QImage leinwand(const fensterplan::Bauteil& bild, const QColor& grund, int dichte);
 QImage durchsichtig(int breite, int hoehe, int dichte);
 
 /* the picture's size in the window's pixels, whatever its density */

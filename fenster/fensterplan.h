@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "geometrie.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -10,13 +9,16 @@
 // The window's layout as designed: where each component lies and what each picture button
 // shows, says and does. The window builds itself from it, the artwork generator draws every
 // picture to fit it and composes its previews at its places, and the screen-reader text names
-// the buttons from it, so a component moved here moves everywhere. Header only, and Qt Core
-// only, so that the generator reads it without linking the game.
+// the buttons from it, and the tests and the real-window scripts (through tools/plan) take
+// their places and click points from it, so a component moved here moves everywhere. Header
+// only, and free of any toolkit, so that whatever reads it links nothing of the game.
 namespace fensterplan {
 
-// The client area, which the background, the menu and the help cover whole.
-inline constexpr QSize fenstergroesse(361, 511);
-inline constexpr QRect ganzesFenster(QPoint(0, 0), fenstergroesse);
+// The client area, which the background, the menu and the help cover whole, and where on the
+// screen its top-left corner opens.
+inline constexpr Groesse fenstergroesse{361, 511};
+inline constexpr Rechteck ganzesFenster{0, 0, fenstergroesse.breite, fenstergroesse.hoehe};
+inline constexpr Punkt fensterort{253, 33};
 
 // A designed component: its object name (for a picture also the name of its file under
 // gui/bilder/), the panel it lies in, and its place there. A label's size is the designed one,
@@ -24,13 +26,12 @@ inline constexpr QRect ganzesFenster(QPoint(0, 0), fenstergroesse);
 struct Bauteil {
     const char* name;
     const Bauteil* eltern; // nullptr: the window itself
-    QRect ort;
+    Rechteck ort;
 };
 
 /* the component's place in the window's client area */
-constexpr QRect imFenster(const Bauteil& bauteil) {
-    return bauteil.eltern ? bauteil.ort.translated(imFenster(*bauteil.eltern).topLeft())
-                          : bauteil.ort;
+constexpr Rechteck imFenster(const Bauteil& bauteil) {
+    return bauteil.eltern ? bauteil.ort.verschoben(imFenster(*bauteil.eltern).ecke()) : bauteil.ort;
 }
 
 // In the window's creation order.
@@ -88,6 +89,20 @@ inline constexpr Bauteil imgZurueck{"imgZurueck", &pnlZurueck, {0, 0, 100, 25}};
 inline constexpr Bauteil pnlHilfeButton{"pnlHilfeButton", nullptr, {344, 0, 17, 21}};
 inline constexpr Bauteil imgHilfeButton{"imgHilfeButton", &pnlHilfeButton, {0, 0, 17, 21}};
 
+// Every designed component, in the window's creation order.
+// clang-format off
+inline constexpr std::array<const Bauteil*, 41> bauteile = {
+    &imgBackground, &lblReihen, &lblScore, &lblLevel,
+    &pnlPause, &imgPause, &pnlPauseBeenden, &imgPauseBeenden, &pnlPauseWeiter, &imgPauseWeiter,
+    &pnlMenu, &imgMenu, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6,
+    &imgEntwickler, &imgLogo, &pnlSpielstarten, &imgSpielstarten, &pnlHighscores, &imgHighscores,
+    &pnlCredits, &imgCredits, &pnlBeenden, &imgBeenden,
+    &pnlGameover, &imgGameover,
+    &pnlHighscore, &imgHighscore, &edtName, &pnlHighscoreSpeichern, &imgHighscoreSpeichern,
+    &pnlHilfe, &imgHilfe, &pnlZurueck, &imgZurueck, &pnlHilfeButton, &imgHilfeButton,
+};
+// clang-format on
+
 // Every picture stored with the layout, in the window's creation order.
 inline constexpr std::array<const Bauteil*, 17> bilder = {
     &imgBackground, &imgPause,      &imgPauseBeenden, &imgPauseWeiter,        &imgMenu,
@@ -98,8 +113,8 @@ inline constexpr std::array<const Bauteil*, 17> bilder = {
 // The squares of the well (10 x 20) and of the next piece's preview (2 x 4), each 25 x 25,
 // fill these places; they are made in code, not designed one by one.
 inline constexpr int steinKante = 25;
-inline constexpr QRect brett(10, 0, 10 * steinKante, 20 * steinKante);
-inline constexpr QRect vorschau(286, 50, 2 * steinKante, 4 * steinKante);
+inline constexpr Rechteck brett{10, 0, 10 * steinKante, 20 * steinKante};
+inline constexpr Rechteck vorschau{286, 50, 2 * steinKante, 4 * steinKante};
 
 // The highscore list: a row of 30 pixels per place from the first one's top, names from the
 // left column, scores ending where a label of one blank in the right column ends.
