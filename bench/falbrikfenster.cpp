@@ -45,18 +45,19 @@ int reihenMessung(TdieGUI& fenster, int anzahl) {
     constexpr int aufwaermen = 10;
     fenster.show();
     // The game screen as the start button leaves it.
-    fenster.pnlMenu->hide();
-    Steuerung& steuerung = *fenster.dieSteuerung;
-    steuerung.neuesSpiel();
+    fenster.modell().spielStarten();
+    fenster.spiegle();
+    Steuerung& steuerung = fenster.modell().steuerung();
     if (!warteAufSichtbar(fenster)) {
         std::fputs("the window was never exposed\n", stderr);
         return 1;
     }
     for (int i = -aufwaermen; i < anzahl; ++i) {
         // Every tenth row raises the level and restarts gravity; its ticks stay out of the timing.
-        fenster.Timer1->stop();
+        fenster.modell().Timer1().stoppe();
         fuelleFeld(steuerung.spielfeld());
         steuerung.feldNeuZeichnen();
+        fenster.spiegle();
         fenster.repaint();
         QCoreApplication::processEvents();
 
@@ -65,6 +66,7 @@ int reihenMessung(TdieGUI& fenster, int anzahl) {
         const long long rechenBeginn = rechenzeitNs();
         // What follows a lock: the full row goes, the well is redrawn, the next piece spawns.
         steuerung.neuerStein(3);
+        fenster.spiegle();
         fenster.repaint();
         QCoreApplication::processEvents();
         const auto dauer = std::chrono::steady_clock::now() - beginn;

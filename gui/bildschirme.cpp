@@ -3,14 +3,12 @@
 #include "mitabschluss.h"
 #include "tdiegui.h"
 
-#include <array>
 #include <exception>
 #include <set>
-#include <string>
 
 namespace {
 
-using fensterplan::Aktion;
+using fensterplan::Bauteil;
 using fensterplan::bildknoepfe;
 using fensterplan::Bildknopf;
 
@@ -25,6 +23,7 @@ void meldeUnbrauchbar(const QString& datei, const char* grund, const char* folge
     }
 }
 
+// A face file that is missing or cannot be used leaves the face as it is.
 void ladeFallsVorhanden(Bild* bild, const char* datei) {
     const QString pfad = QString::fromLatin1(datei);
     try {
@@ -41,152 +40,86 @@ void ladeFallsVorhanden(Bild* bild, const char* datei) {
     }
 }
 
-auto zeigeGesicht(Bild* bild, const char* datei) {
-    return [bild, datei] { ladeFallsVorhanden(bild, datei); };
-}
-
-// The pass ends when Label6 has wholly passed behind the logo.
-constexpr int creditsEndeHoehe =
-    fensterplan::imFenster(fensterplan::imgLogo).unten() - fensterplan::Label6.ort.hoehe;
-
-std::array<Beschriftung*, 6> creditsZeilen(const TdieGUI& gui) {
-    return {gui.Label1, gui.Label2, gui.Label3, gui.Label4, gui.Label5, gui.Label6};
-}
-
-void setzeCreditsZurueck(const TdieGUI& gui) {
-    const auto zeilen = creditsZeilen(gui);
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        zeilen[i]->move(zeilen[i]->x(), fensterplan::creditsZeilen[i]->ort.oben());
-    }
-}
-
-void zeigeMenueKnoepfe(const TdieGUI& gui, bool sichtbar) {
-    for (QWidget* knopf :
-         {gui.pnlSpielstarten, gui.pnlHighscores, gui.pnlCredits, gui.pnlBeenden}) {
-        knopf->setVisible(sichtbar);
+Fenstermodell::Maustaste maustaste(Qt::MouseButton taste) {
+    switch (taste) {
+    case Qt::LeftButton:
+        return Fenstermodell::Maustaste::links;
+    case Qt::RightButton:
+        return Fenstermodell::Maustaste::rechts;
+    default:
+        return Fenstermodell::Maustaste::mitte;
     }
 }
 
 } // namespace
 
-// Every button follows one pattern: the pressed face on the press, the normal face on the
-// release, then the action if the release happened on the button. The faces come from files
-// beside the program; a file that is missing or cannot be used leaves the face as it is, and the
-// action runs all the same.
-void TdieGUI::verbindeBildschirme() {
+void TdieGUI::gib(const std::function<void()>& handler) {
+    Anwendung::bewacht([&] { mitAbschluss(handler, [this] { spiegle(); }); });
+}
+
+// The buttons and the banner report their presses and releases, the clocks their ticks.
+void TdieGUI::verbindeEreignisse() {
+    const auto melde = [this](const Bauteil& plan) {
+        Bild* bild = bildVon(plan);
+        connect(bild, &Bild::gedrueckt, this, [this, &plan](Qt::MouseButton taste) {
+            gib([&] { modell_.druecke(plan, maustaste(taste)); });
+        });
+        connect(bild, &Bild::losgelassen, this,
+                [this, &plan](Qt::MouseButton taste, QPoint imFenster) {
+                    gib([&] {
+                        modell_.lasseLos(plan, maustaste(taste), {imFenster.x(), imFenster.y()});
+                    });
+                });
+        // Shown between the press and the release, as a real click would be.
+        connect(bild, &Bild::klickVerlangt, this, [this, &plan] {
+            if (const auto punkt = modell_.klickpunkt(plan)) {
+                gib([&] { modell_.druecke(plan, Fenstermodell::Maustaste::links); });
+                gib([&] { modell_.lasseLos(plan, Fenstermodell::Maustaste::links, *punkt); });
+            }
+        });
+    };
     for (const Bildknopf& knopf : bildknoepfe) {
-        Bild* bild = bildVon(knopf.bild);
-        connect(bild, &Bild::gedrueckt, this, zeigeGesicht(bild, knopf.gedruecktDatei));
-        connect(bild, &Bild::losgelassen, this, zeigeGesicht(bild, knopf.normalDatei));
-        connect(bild, &Bild::ausgeloest, this,
-                [this, aktion = knopf.aktion] { Anwendung::bewacht([&] { fuehreAus(aktion); }); });
+        melde(knopf.bild);
     }
-    connect(tmrCredits, &QTimer::timeout, this, &TdieGUI::tmrCreditsTimer);
-    connect(tmrGameover, &QTimer::timeout, this, &TdieGUI::gameoverSchliessen);
-    connect(imgGameover, &Bild::geklickt, this, &TdieGUI::gameoverSchliessen);
+    melde(fensterplan::imgGameover);
+    connect(Timer1, &QTimer::timeout, this, [this] { gib([this] { modell_.Timer1Timer(); }); });
+    connect(tmrCredits, &QTimer::timeout, this,
+            [this] { gib([this] { modell_.tmrCreditsTimer(); }); });
+    connect(tmrGameover, &QTimer::timeout, this,
+            [this] { gib([this] { modell_.gameoverSchliessen(); }); });
+    modell_.beimBeenden([] { Anwendung::instanz().beenden(); });
 }
 
-// The plan names what each button does; here is which handler does it.
-void TdieGUI::fuehreAus(Aktion aktion) {
-    switch (aktion) {
-    case Aktion::spielStarten:
-        return spielStarten();
-    case Aktion::highscoresZeigen:
-        return highscoresZeigen();
-    case Aktion::creditsStarten:
-        return creditsStarten();
-    case Aktion::programmBeenden:
-        return programmBeenden();
-    case Aktion::zurueck:
-        return zurueck();
-    case Aktion::pauseBeenden:
-        return pauseBeenden();
-    case Aktion::pauseWeiter:
-        return pauseWeiter();
-    case Aktion::hilfeUmschalten:
-        return hilfeUmschalten();
-    case Aktion::highscoreSpeichern:
-        return highscoreSpeichern();
-    }
-}
-
-void TdieGUI::spielStarten() {
-    pnlMenu->setVisible(false);
-    pnlHilfeButton->setVisible(true);
-    dieSteuerung->neuesSpiel();
-}
-
-// The buttons are hidden and the back button shown before the table is read, so a file error
-// still leaves a way back to the menu.
-void TdieGUI::highscoresZeigen() {
-    zeigeMenueKnoepfe(*this, false);
-    pnlZurueck->setVisible(true);
-    fuelleHighscoreListe();
-}
-
-void TdieGUI::creditsStarten() {
-    zeigeMenueKnoepfe(*this, false);
-    pnlZurueck->setVisible(true);
-    tmrCredits->start();
-}
-
-// No prompt and nothing saved.
-void TdieGUI::programmBeenden() {
-    Anwendung::instanz().beenden();
-}
-
-// Leaves help, the credits and the highscore list alike, and resumes a game however it was
-// paused. A resumed game no longer waits for the help toggle: left set, the flag would make the
-// next help open over a game that runs on unseen beneath it.
-void TdieGUI::zurueck() {
-    const Spielzustand zustand = dieSteuerung->zustand();
-    if (zustand != Spielzustand::keinSpiel) {
-        pnlMenu->setVisible(false);
-        if (zustand == Spielzustand::pausiert) {
-            dieSteuerung->pauseUmschalten();
+// A face is read again whenever the model changes it, even to the one shown.
+void TdieGUI::spiegleGesichter() {
+    for (std::size_t i = 0; i < bildknoepfe.size(); ++i) {
+        const Bildknopf& knopf = bildknoepfe[i];
+        const unsigned int wechsel = modell_.gesichtWechsel(knopf);
+        if (gezeigt_.gesichter[i] == wechsel) {
+            continue;
         }
-        hilfePausiert = false;
-    } else {
-        zeigeMenueKnoepfe(*this, true);
+        gezeigt_.gesichter[i] = wechsel;
+        if (const char* datei = modell_.gesichtDatei(knopf)) {
+            ladeFallsVorhanden(bildVon(knopf.bild), datei);
+        }
     }
-    if (dieSteuerung->zustand() != Spielzustand::keinSpiel) {
-        pnlHilfeButton->setVisible(pnlHilfeButton->isHidden());
-    }
-    pnlHilfe->setVisible(false);
-    pnlZurueck->setVisible(false);
-    setzeCreditsZurueck(*this);
-    leereHighscoreListe();
-    tmrCredits->stop();
 }
 
-// The end panel opens first. The pause panel goes even when the highscore file fails, or it
-// would turn up again over the next game.
-void TdieGUI::pauseBeenden() {
-    mitAbschluss([this] { dieSteuerung->spielEnde(); }, [this] { pnlPause->setVisible(false); });
-}
-
-void TdieGUI::pauseWeiter() {
-    pnlPause->setVisible(false);
-    dieSteuerung->pauseUmschalten();
-}
-
-void TdieGUI::tmrCreditsTimer() {
-    for (Beschriftung* zeile : creditsZeilen(*this)) {
-        zeile->move(zeile->x(), zeile->y() - 1);
+// A clock that the model started again begins its interval again.
+void TdieGUI::spiegleUhren() {
+    const std::array<std::pair<QTimer*, const Zeitgeber*>, 3> uhren = {{
+        {Timer1, &modell_.Timer1()},
+        {tmrCredits, &modell_.tmrCredits()},
+        {tmrGameover, &modell_.tmrGameover()},
+    }};
+    for (std::size_t i = 0; i < uhren.size(); ++i) {
+        auto [timer, uhr] = uhren[i];
+        if (!uhr->laeuft) {
+            timer->stop();
+            timer->setInterval(static_cast<int>(uhr->intervall));
+        } else if (!timer->isActive() || gezeigt_.starts[i] != uhr->starts) {
+            timer->start(static_cast<int>(uhr->intervall));
+        }
+        gezeigt_.starts[i] = uhr->starts;
     }
-    if (Label6->y() > creditsEndeHoehe) {
-        return;
-    }
-    setzeCreditsZurueck(*this);
-    zeigeMenueKnoepfe(*this, true);
-    pnlZurueck->setVisible(false);
-    tmrCredits->stop();
-}
-
-// The menu's buttons stayed visible inside the hidden menu panel during the game.
-void TdieGUI::gameoverSchliessen() {
-    pnlGameover->setVisible(false);
-    pnlHilfeButton->setVisible(false);
-    pnlMenu->setVisible(true);
-    tmrGameover->stop();
 }

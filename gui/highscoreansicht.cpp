@@ -1,6 +1,4 @@
-#include "anwendung.h"
 #include "aussehen.h"
-#include "mitabschluss.h"
 #include "qtplan.h"
 #include "schrift.h"
 #include "spielername.h"
@@ -37,7 +35,10 @@ void TdieGUI::erzeugeNamensfeld() {
     setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
     setzeTextfarbe(edtName, QPalette::Text, Qt::white);
     edtName->stackUnder(pnlHighscoreSpeichern);
-    connect(edtName, &Eingabefeld::dialogTaste, this, &TdieGUI::CMDialogKey);
+    connect(edtName, &Eingabefeld::dialogTaste, this,
+            [this](int taste) { gib([&] { modell_.CMDialogKey(taste); }); });
+    connect(edtName, &QLineEdit::textChanged, this,
+            [this](const QString& text) { modell_.setzeName(text.toLatin1().toStdString()); });
     richteNamensfeldEin();
 }
 
@@ -47,7 +48,7 @@ void TdieGUI::erzeugeNamensfeld() {
 void TdieGUI::richteNamensfeldEin() {
     edtName->setzeZeichenfilter([this](char zeichen) {
         bool erlaubt = false;
-        Anwendung::bewacht([&] { erlaubt = edtNameKeyPress(zeichen); });
+        gib([&] { erlaubt = modell_.edtNameKeyPress(zeichen); });
         return erlaubt;
     });
     edtName->setzeTextpruefung([](const QString& ankommend, bool leer) {
@@ -72,75 +73,38 @@ void TdieGUI::erzeugeHighscoreListe() {
     lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
     lblKeineEintraege->setFont(listenSchrift);
     lblKeineEintraege->move(namensSpalte, listeOben);
-    lblKeineEintraege->setText(QStringLiteral("Noch keine Einträge"));
+    lblKeineEintraege->setText(QString::fromUtf8(Fenstermodell::keineEintraegeText));
     lblKeineEintraege->setVisible(false);
 }
 
-// Rows whose score reads negative (past the end of the table, or a negative score written by
-// hand) stay hidden; the rows below still show their own places. Every score ends a blank to the
-// right of its column, and a name too wide for its row is cut a blank short of its score.
-void TdieGUI::fuelleHighscoreListe() {
-    dieSteuerung->highscoresLaden();
+// Every score ends a blank to the right of its column, and a name too wide for its row is cut a
+// blank short of its score. A row the model empties loses what a screen reader was told of it.
+void TdieGUI::spiegleListe() {
     const int abstand = QFontMetrics(lblKeineEintraege->font()).horizontalAdvance(' ');
-    bool eineZeile = false;
-    for (int platz = 0; platz < static_cast<int>(lblHighscoreListe.size()); ++platz) {
-        const int punkte = dieSteuerung->highscorePunkte(platz);
-        if (punkte < 0) {
+    const auto& liste = modell_.liste();
+    for (std::size_t platz = 0; platz < liste.size(); ++platz) {
+        const Fenstermodell::Listenzeile& zeile = liste[platz];
+        Fenstermodell::Listenzeile& gezeigt = gezeigt_.liste[platz];
+        if (zeile.sichtbar == gezeigt.sichtbar && zeile.name == gezeigt.name &&
+            zeile.punkte == gezeigt.punkte) {
             continue;
         }
+        gezeigt = zeile;
         auto [name, wert] = lblHighscoreListe[platz];
-        wert->setText(QString::number(punkte));
+        if (!zeile.sichtbar) {
+            for (Beschriftung* beschriftung : {name, wert}) {
+                beschriftung->setVisible(false);
+                beschriftung->setText(QString());
+                beschriftung->setToolTip(QString());
+                beschriftung->setAccessibleName(QString());
+            }
+            continue;
+        }
+        wert->setText(QString::fromLatin1(zeile.punkte.c_str()));
         wert->move(punkteSpalte + abstand - wert->width(), wert->y());
-        name->setzeTextHoechstens(alsText(dieSteuerung->highscoreName(platz)),
-                                  wert->x() - abstand - name->x());
+        name->setzeTextHoechstens(alsText(zeile.name), wert->x() - abstand - name->x());
         name->setVisible(true);
         wert->setVisible(true);
-        eineZeile = true;
     }
-    lblKeineEintraege->setVisible(!eineZeile);
-}
-
-void TdieGUI::leereHighscoreListe() {
-    for (const auto& zeile : lblHighscoreListe) {
-        for (Beschriftung* beschriftung : zeile) {
-            beschriftung->setVisible(false);
-            beschriftung->setText(QString());
-            beschriftung->setToolTip(QString());
-            beschriftung->setAccessibleName(QString());
-        }
-    }
-    lblKeineEintraege->setVisible(false);
-}
-
-// Backspace edits; a blank may not begin the name. Any other character is dropped and hands in
-// a name already typed, so Enter, Escape or a punctuation mark all save it.
-bool TdieGUI::edtNameKeyPress(char zeichen) {
-    const bool leer = edtName->text().isEmpty();
-    const bool erlaubt = zeichen == '\b' || spielername::darfHinein(zeichen, leer);
-    if (!erlaubt && !leer) {
-        highscoreUebernehmen();
-    }
-    return erlaubt;
-}
-
-void TdieGUI::highscoreSpeichern() {
-    if (!edtName->text().isEmpty()) {
-        highscoreUebernehmen();
-    }
-}
-
-// The panel closes whether or not the entry was stored; a failing file would otherwise keep the
-// player on it for good. The name stays in the box for the next game.
-void TdieGUI::highscoreUebernehmen() {
-    mitAbschluss(
-        [this] { dieSteuerung->highscoreEintragen(edtName->text().toLatin1().toStdString()); },
-        [this] {
-            pnlHighscore->setVisible(false);
-            // Qt moves the focus off the hidden box only in the active window; saved while
-            // another window is active, the box would get the keys back with the activation and
-            // hand the name in a second time.
-            setFocus();
-            pnlHilfeButton->setVisible(false);
-            pnlMenu->setVisible(true);
-        });
+    lblKeineEintraege->setVisible(modell_.keineEintraegeSichtbar());
 }

@@ -24,12 +24,12 @@ using fensterplan::fensterort;
 
 // Every panel is wholly covered by its pictures, so nothing beneath it needs painting, nor any
 // picture decoding that lies only beneath it (the game screen under the menu).
-QWidget* neuesPanel(QWidget* eltern, const Bauteil& plan, bool sichtbar) {
+QWidget* neuesPanel(QWidget* eltern, const Bauteil& plan, const Fenstermodell& modell) {
     auto* panel = new QWidget(eltern);
     panel->setAttribute(Qt::WA_OpaquePaintEvent);
     panel->setObjectName(QLatin1String(plan.name));
     panel->setGeometry(zuQt(plan.ort));
-    panel->setVisible(sichtbar);
+    panel->setVisible(modell.sichtbar(plan));
     return panel;
 }
 
@@ -61,7 +61,7 @@ struct Schriftbild {
 
 // The alignment comes before font and text, so that a right-aligned label keeps the right edge
 // of its designed place while it fits itself.
-Beschriftung* neueBeschriftung(QWidget* eltern, const Bauteil& plan, const QString& text,
+Beschriftung* neueBeschriftung(QWidget* eltern, const Bauteil& plan, const Fenstermodell& modell,
                                const Schriftbild& aussehen, bool rechtsbuendig = false) {
     auto* beschriftung = new Beschriftung(eltern, Beschriftung::Anpassung::aufgeschoben);
     beschriftung->setObjectName(QLatin1String(plan.name));
@@ -69,17 +69,15 @@ Beschriftung* neueBeschriftung(QWidget* eltern, const Bauteil& plan, const QStri
     beschriftung->setzeRechtsbuendig(rechtsbuendig);
     setzeTextfarbe(beschriftung, QPalette::WindowText, aussehen.farbe);
     beschriftung->setFont(aussehen.schrift);
-    beschriftung->setText(text);
+    beschriftung->setText(QString::fromUtf8(modell.text(plan)));
     return beschriftung;
 }
 
-QTimer* neuerTimer(QObject* eltern, const char* name, int intervall, bool aktiv) {
+// Started and stopped as the model's clock runs.
+QTimer* neuerTimer(QObject* eltern, const char* name, const Zeitgeber& uhr) {
     auto* timer = new QTimer(eltern);
     timer->setObjectName(QLatin1String(name));
-    timer->setInterval(intervall);
-    if (aktiv) {
-        timer->start();
-    }
+    timer->setInterval(static_cast<int>(uhr.intervall));
     return timer;
 }
 
@@ -100,15 +98,22 @@ void ordneKinder(QWidget* eltern) {
 
 } // namespace
 
-TdieGUI::TdieGUI(std::unique_ptr<Zufallsquelle> zufall, Aufbau aufbau) {
+TdieGUI::TdieGUI(std::unique_ptr<Zufallsquelle> zufall, Aufbau aufbau)
+    : modell_(std::move(zufall)) {
+    for (auto& spalte : gezeigt_.feld) {
+        spalte.fill(Fenstermodell::leer);
+    }
+    for (auto& spalte : gezeigt_.vorschau) {
+        spalte.fill(Fenstermodell::leer);
+    }
     QAccessible::installFactory(&fensterzugang);
     erzeugeKomponenten();
-    verbindeBildschirme();
+    verbindeEreignisse();
     richteZugangEin();
     erzeugeHighscoreListe();
     ladeSteinBilder();
     ordneKinder(this);
-    dieSteuerung = std::make_unique<Steuerung>(*this, std::move(zufall));
+    spiegle();
     if (aufbau == Aufbau::sofort) {
         vollendeAufbau();
     } else {
@@ -143,66 +148,64 @@ void TdieGUI::erzeugeKomponenten() {
     const QColor fensterText = palette().color(QPalette::WindowText);
     const Schriftbild ueberschrift{schrift(titelSchrift, 16, true), fensterText};
     const Schriftbild name{schrift(festeSchrift, 13, true), fensterText};
-    const QString grafiker = QStringLiteral("Lukas Ebner");
 
     namespace plan = fensterplan;
     imgBackground = neuesBild(this, plan::imgBackground);
-    lblReihen = neueBeschriftung(this, plan::lblReihen, "0", zaehler, true);
-    lblScore = neueBeschriftung(this, plan::lblScore, "0", zaehler, true);
-    lblLevel = neueBeschriftung(this, plan::lblLevel, "1", zaehler, true);
+    lblReihen = neueBeschriftung(this, plan::lblReihen, modell_, zaehler, true);
+    lblScore = neueBeschriftung(this, plan::lblScore, modell_, zaehler, true);
+    lblLevel = neueBeschriftung(this, plan::lblLevel, modell_, zaehler, true);
 
-    pnlPause = neuesPanel(this, plan::pnlPause, false);
+    pnlPause = neuesPanel(this, plan::pnlPause, modell_);
     imgPause = neuesBild(pnlPause, plan::imgPause);
-    pnlPauseBeenden = neuesPanel(pnlPause, plan::pnlPauseBeenden, true);
+    pnlPauseBeenden = neuesPanel(pnlPause, plan::pnlPauseBeenden, modell_);
     imgPauseBeenden = neuesBild(pnlPauseBeenden, plan::imgPauseBeenden);
-    pnlPauseWeiter = neuesPanel(pnlPause, plan::pnlPauseWeiter, true);
+    pnlPauseWeiter = neuesPanel(pnlPause, plan::pnlPauseWeiter, modell_);
     imgPauseWeiter = neuesBild(pnlPauseWeiter, plan::imgPauseWeiter);
 
-    pnlMenu = neuesPanel(this, plan::pnlMenu, true);
+    pnlMenu = neuesPanel(this, plan::pnlMenu, modell_);
     imgMenu = neuesBild(pnlMenu, plan::imgMenu);
-    Label1 = neueBeschriftung(pnlMenu, plan::Label1, "FALBRIK CREDITS",
+    Label1 = neueBeschriftung(pnlMenu, plan::Label1, modell_,
                               {schrift(titelSchrift, 16, true), Qt::black});
-    Label2 = neueBeschriftung(pnlMenu, plan::Label2, "Programmierung", ueberschrift);
-    Label3 = neueBeschriftung(pnlMenu, plan::Label3, "Matthias Krummbach", name);
-    Label4 = neueBeschriftung(pnlMenu, plan::Label4, grafiker, name);
-    Label5 = neueBeschriftung(pnlMenu, plan::Label5, "Grafiken", ueberschrift);
-    Label6 = neueBeschriftung(pnlMenu, plan::Label6, grafiker, name);
+    Label2 = neueBeschriftung(pnlMenu, plan::Label2, modell_, ueberschrift);
+    Label3 = neueBeschriftung(pnlMenu, plan::Label3, modell_, name);
+    Label4 = neueBeschriftung(pnlMenu, plan::Label4, modell_, name);
+    Label5 = neueBeschriftung(pnlMenu, plan::Label5, modell_, ueberschrift);
+    Label6 = neueBeschriftung(pnlMenu, plan::Label6, modell_, name);
     imgEntwickler = neuesBild(pnlMenu, plan::imgEntwickler);
     imgLogo = neuesBild(pnlMenu, plan::imgLogo);
-    pnlSpielstarten = neuesPanel(pnlMenu, plan::pnlSpielstarten, true);
+    pnlSpielstarten = neuesPanel(pnlMenu, plan::pnlSpielstarten, modell_);
     imgSpielstarten = neuesBild(pnlSpielstarten, plan::imgSpielstarten);
-    pnlHighscores = neuesPanel(pnlMenu, plan::pnlHighscores, true);
+    pnlHighscores = neuesPanel(pnlMenu, plan::pnlHighscores, modell_);
     imgHighscores = neuesBild(pnlHighscores, plan::imgHighscores);
-    pnlCredits = neuesPanel(pnlMenu, plan::pnlCredits, true);
+    pnlCredits = neuesPanel(pnlMenu, plan::pnlCredits, modell_);
     imgCredits = neuesBild(pnlCredits, plan::imgCredits);
-    pnlBeenden = neuesPanel(pnlMenu, plan::pnlBeenden, true);
+    pnlBeenden = neuesPanel(pnlMenu, plan::pnlBeenden, modell_);
     imgBeenden = neuesBild(pnlBeenden, plan::imgBeenden);
     // The menu is the first screen: its pictures decode beside the rest of the construction.
     menueVorlauf_ = Bild::dekodiereVoraus(
         {imgMenu, imgEntwickler, imgLogo, imgSpielstarten, imgHighscores, imgCredits, imgBeenden},
         devicePixelRatioF());
 
-    pnlGameover = neuesPanel(this, plan::pnlGameover, false);
+    pnlGameover = neuesPanel(this, plan::pnlGameover, modell_);
     imgGameover = neuesBild(pnlGameover, plan::imgGameover);
 
-    pnlHighscore = neuesPanel(this, plan::pnlHighscore, false);
+    pnlHighscore = neuesPanel(this, plan::pnlHighscore, modell_);
     imgHighscore = neuesBild(pnlHighscore, plan::imgHighscore);
-    pnlHighscoreSpeichern = neuesPanel(pnlHighscore, plan::pnlHighscoreSpeichern, true);
+    pnlHighscoreSpeichern = neuesPanel(pnlHighscore, plan::pnlHighscoreSpeichern, modell_);
     imgHighscoreSpeichern = neuesBild(pnlHighscoreSpeichern, plan::imgHighscoreSpeichern);
 
-    pnlHilfe = neuesPanel(this, plan::pnlHilfe, false);
+    pnlHilfe = neuesPanel(this, plan::pnlHilfe, modell_);
     imgHilfe = neuesBild(pnlHilfe, plan::imgHilfe);
-    pnlZurueck = neuesPanel(this, plan::pnlZurueck, false);
+    pnlZurueck = neuesPanel(this, plan::pnlZurueck, modell_);
     imgZurueck = neuesBild(pnlZurueck, plan::imgZurueck);
-    pnlHilfeButton = neuesPanel(this, plan::pnlHilfeButton, false);
+    pnlHilfeButton = neuesPanel(this, plan::pnlHilfeButton, modell_);
     imgHilfeButton = neuesBild(pnlHilfeButton, plan::imgHilfeButton);
     pnlHilfeButton->setToolTip(QStringLiteral("Hilfe"));
     imgHilfeButton->setToolTip(QStringLiteral("Hilfe"));
 
-    Timer1 = neuerTimer(this, "Timer1", 1000, true);
-    connect(Timer1, &QTimer::timeout, this, &TdieGUI::Timer1Timer);
-    tmrCredits = neuerTimer(this, "tmrCredits", 30, false);
-    tmrGameover = neuerTimer(this, "tmrGameover", 2000, false);
+    Timer1 = neuerTimer(this, "Timer1", modell_.Timer1());
+    tmrCredits = neuerTimer(this, "tmrCredits", modell_.tmrCredits());
+    tmrGameover = neuerTimer(this, "tmrGameover", modell_.tmrGameover());
 }
 
 Bild* TdieGUI::bildVon(const Bauteil& plan) const {
@@ -219,4 +222,5 @@ void TdieGUI::vollendeAufbau() {
     }
     erzeugeFeld();
     erzeugeNamensfeld();
+    spiegle();
 }

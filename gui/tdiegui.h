@@ -1,12 +1,11 @@
 #pragma once
 
-#include "anzeige.h"
 #include "beschriftung.h"
 #include "bild.h"
 #include "eingabefeld.h"
+#include "fenstermodell.h"
 #include "fensterplan.h"
 #include "steine.h"
-#include "steuerung.h"
 #include "zufall.h"
 
 #include <QAccessibleInterface>
@@ -15,22 +14,26 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <future>
 #include <memory>
 
-// The one main window: every screen of the game is a group of its components, shown and hidden
-// by its handlers. It carries out the controller's display operations and owns the controller.
-// Its work is split by job: construction and layout (tdiegui.cpp), the board with its squares
-// and bricks (brettansicht.cpp), keyboard and help toggle (tastatur.cpp), picture buttons and
-// screens (bildschirme.cpp), highscore list and name box (highscoreansicht.cpp), what screen
-// readers are told (zugang.cpp).
-class TdieGUI : public QWidget, public Anzeige {
+// The one main window, a view of the window model: it builds its components from the layout
+// plan, shows on them what the model holds, and reports the mouse, the keys and its clocks'
+// ticks to the model, which decides what follows. What only the toolkit knows stays here:
+// painting, fonts, the keyboard focus, the name box's editing, screen readers, message boxes.
+// Its work is split by job: construction and layout (tdiegui.cpp), what the model holds shown
+// on the components (spiegel.cpp), the board with its squares and bricks (brettansicht.cpp),
+// the keyboard (tastatur.cpp), the mouse, the clocks and the button faces (bildschirme.cpp),
+// highscore list and name box (highscoreansicht.cpp), what screen readers are told
+// (zugang.cpp).
+class TdieGUI : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int feldBreite = Spielfeld::breite;
-    static constexpr int feldHoehe = Spielfeld::hoehe;
-    static constexpr int vorschauBreite = steine::vorschauBreite;
-    static constexpr int vorschauHoehe = steine::vorschauHoehe;
+    static constexpr int feldBreite = Fenstermodell::feldBreite;
+    static constexpr int feldHoehe = Fenstermodell::feldHoehe;
+    static constexpr int vorschauBreite = Fenstermodell::vorschauBreite;
+    static constexpr int vorschauHoehe = Fenstermodell::vorschauHoehe;
     // A square of the board and of the preview, and the brick pictures that fill it.
     static constexpr QSize steinGroesse{fensterplan::steinKante, fensterplan::steinKante};
 
@@ -45,6 +48,12 @@ public:
     explicit TdieGUI(std::unique_ptr<Zufallsquelle> zufall = std::make_unique<UhrZufall>(),
                      Aufbau aufbau = Aufbau::sofort);
     ~TdieGUI() override;
+
+    Fenstermodell& modell() { return modell_; }
+    const Fenstermodell& modell() const { return modell_; }
+    // Shows what the model holds on the components: after every event the window passes on,
+    // and after a test changed the model itself.
+    void spiegle();
 
     // The designed components, in creation order; the window owns them through Qt.
     Bild* imgBackground;
@@ -89,6 +98,7 @@ public:
     Bild* imgZurueck;
     QWidget* pnlHilfeButton;
     Bild* imgHilfeButton;
+    // The model's clocks, run by Qt's.
     QTimer* Timer1;
     QTimer* tmrCredits;
     QTimer* tmrGameover;
@@ -105,69 +115,36 @@ public:
     std::array<std::array<Beschriftung*, 2>, 10> lblHighscoreListe{};
     // Takes the first row's place while the list shows no row.
     Beschriftung* lblKeineEintraege = nullptr;
-    // Set while a game paused by the help toggle waits for the toggle to resume it.
-    bool hilfePausiert = false;
-    /* the preview cells of the piece last shown by zeigeVorschau */
-    std::array<int, 4> vorschauSpalte{};
-    std::array<int, 4> vorschauZeile{};
-
-    // Its display operations need the squares, which come with the end of the construction,
-    // before any input can start a game.
-    std::unique_ptr<Steuerung> dieSteuerung;
-
-    // The display operations the controller calls; out-of-range arguments change nothing.
-    void zeichneZelle(int x, int y, int farbe) override;
-    void loescheZelle(int x, int y) override;
-    void zeichneVorschauZelle(int spalte, int zeile, int farbe);
-    void loescheVorschauZelle(int spalte, int zeile);
-    void leereFeld() override;
-    void leereReihe(int y) override;
-    void zeigeVorschau(int typ) override;
-    void zeigeReihen(int reihen) override;
-    void zeigePunkte(int punkte) override;
-    void zeigeLevel(int level) override;
-    void zeigePause(bool pausiert) override;
-    void zeigeSpielEnde(bool highscore) override;
-    unsigned int timerIntervall() const override;
-    void setzeTimerIntervall(unsigned int millisekunden) override;
-    void setzeTimerAktiv(bool aktiv) override;
-
-    void Timer1Timer();
-
-    // Keyboard: taste is a code from tastencode.h.
-    void CMDialogKey(int taste);
-    void FormKeyDown(int taste);
-    void FormKeyPress(char taste);
-    void hilfeUmschalten();
-
-    // What the picture buttons do once released (the button's face is already back).
-    void spielStarten();
-    void highscoresZeigen();
-    void creditsStarten();
-    void programmBeenden();
-    void zurueck();
-    void pauseBeenden();
-    void pauseWeiter();
-    void highscoreSpeichern();
-
-    void tmrCreditsTimer();
-    // The game-over banner's timer tick and a click on the banner.
-    void gameoverSchliessen();
-    // Sees each character typed into the name box first; true lets it in.
-    bool edtNameKeyPress(char zeichen);
 
 protected:
     bool event(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    // What the components show now, so that a mirror touches only what the model changed.
+    struct Gezeigt {
+        /* the designed components, found once made; the name box comes last */
+        std::array<QWidget*, fensterplan::bauteile.size()> komponenten{};
+        /* whether each shows and where, as the model last had it */
+        std::array<bool, fensterplan::bauteile.size()> sichtbar{};
+        std::array<fensterplan::Punkt, fensterplan::bauteile.size()> orte{};
+        std::array<unsigned int, fensterplan::bildknoepfe.size()> gesichter{};
+        std::array<std::array<int, feldHoehe>, feldBreite> feld;
+        std::array<std::array<int, vorschauHoehe>, vorschauBreite> vorschau;
+        std::array<Fenstermodell::Listenzeile, Fenstermodell::listenPlaetze> liste;
+        std::array<unsigned int, 3> starts{};
+        unsigned int fokusWechsel = 0;
+    };
+
     // How screen readers see the window, installed before its first component.
     static QAccessibleInterface* fensterzugang(const QString& klasse, QObject* objekt);
 
     void erzeugeKomponenten();
-    void verbindeBildschirme();
-    void fuehreAus(fensterplan::Aktion aktion);
-    /* the designed picture of that name; throws when the window has none */
+    void verbindeEreignisse();
+    /* every event the window passes on goes through here: the error of a handler goes to the
+       error box once the components show what the model left */
+    void gib(const std::function<void()>& handler);
+    /* the designed component of that name; throws when the window has none */
     Bild* bildVon(const fensterplan::Bauteil& plan) const;
     void richteZugangEin();
     void erzeugeNamensfeld();
@@ -177,14 +154,15 @@ private:
     void erzeugeFeld();
     void vollendeAufbau();
 
-    Bild* zelle(int spalte, int zeile, bool vorschau) const;
-    void zeichne(int spalte, int zeile, int farbe, bool vorschau);
-    void loesche(int spalte, int zeile, bool vorschau);
+    void spiegleKomponenten();
+    void spiegleGesichter();
+    void spiegleFeld();
+    void spiegleListe();
+    void spiegleUhren();
+    void spiegleFokus();
 
-    void fuelleHighscoreListe();
-    void leereHighscoreListe();
-    void highscoreUebernehmen();
-
+    Fenstermodell modell_;
+    Gezeigt gezeigt_;
     /* the worker decoding the menu's pictures: waited for when the window goes, before them */
     std::future<void> menueVorlauf_;
 };

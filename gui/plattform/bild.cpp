@@ -106,51 +106,13 @@ void Bild::passeDeckungAn() {
 }
 
 void Bild::klicke() {
-    const QPoint mitte = rect().center();
-    if (liegtObenBei(mitte)) {
-        druecke(Qt::LeftButton);
-        lasseLos(Qt::LeftButton, mitte);
-    }
+    emit klickVerlangt();
 }
 
 void Bild::mousePressEvent(QMouseEvent* ereignis) {
-    druecke(ereignis->button());
+    emit gedrueckt(ereignis->button());
 }
 
 void Bild::mouseReleaseEvent(QMouseEvent* ereignis) {
-    lasseLos(ereignis->button(), ereignis->position().toPoint());
-}
-
-void Bild::druecke(Qt::MouseButton taste) {
-    if (taste == Qt::LeftButton) {
-        linksGedrueckt_ = true;
-    }
-    emit gedrueckt(taste);
-}
-
-// Qt hands a release to the picture that got the press, even after a key has hidden or covered
-// it meanwhile; only a release on the picture as the player sees it counts.
-void Bild::lasseLos(Qt::MouseButton taste, QPoint position) {
-    const bool darauf = liegtObenBei(position);
-    if (taste == Qt::LeftButton) {
-        const bool klick = linksGedrueckt_ && darauf;
-        linksGedrueckt_ = false;
-        if (klick) {
-            emit geklickt();
-        }
-    } else if (!darauf) {
-        return;
-    }
-    emit losgelassen(taste);
-    if (darauf) {
-        emit ausgeloest(taste);
-    }
-}
-
-bool Bild::liegtObenBei(QPoint position) const {
-    if (!isVisible() || !rect().contains(position)) {
-        return false;
-    }
-    const QWidget* fenster = window();
-    return fenster->childAt(mapTo(fenster, position)) == this;
+    emit losgelassen(ereignis->button(), mapTo(window(), ereignis->position().toPoint()));
 }

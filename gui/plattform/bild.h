@@ -42,21 +42,17 @@ public:
     static std::future<void> dekodiereVoraus(const std::vector<Bild*>& bilder,
                                              qreal pixelVerhaeltnis);
 
-    // A left click without the mouse, as a screen reader's press asks for: the press and the
-    // release of a real one at the picture's centre, with their signals. A picture that is
-    // hidden, or covered there by another, takes none, as a real click would not reach it.
+    // A left click without the mouse, as a screen reader's press asks for; whoever shows the
+    // picture decides whether a click there reaches it.
     void klicke();
 
 signals:
     void gedrueckt(Qt::MouseButton taste);
-    // Every release the picture gets: the left button's wherever it happens, since the press
-    // captured the mouse; another button's only over the picture.
-    void losgelassen(Qt::MouseButton taste);
-    // After losgelassen, when the release happened on the picture: over it, on top there, and
-    // while it is shown.
-    void ausgeloest(Qt::MouseButton taste);
-    // Left button pressed and released on the picture.
-    void geklickt();
+    // Every release the picture gets, at its point in the window's client area: a press
+    // captures the mouse, so the release comes here wherever it happens, on the picture or off
+    // it, shown or hidden meanwhile.
+    void losgelassen(Qt::MouseButton taste, QPoint imFenster);
+    void klickVerlangt();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -69,15 +65,10 @@ private:
     const QImage& bildFuer(qreal pixelVerhaeltnis) const;
     void passeDeckungAn();
     void meldeDekoderFehler(const QString& meldung);
-    void druecke(Qt::MouseButton taste);
-    /* position in the picture's coordinates */
-    void lasseLos(Qt::MouseButton taste, QPoint position);
-    bool liegtObenBei(QPoint position) const;
 
     mutable QImage bild_;
     /* the JPEG given by setzeJpeg, open until bild_ holds it */
     mutable Dekodierung jpeg_;
     QSize jpegGroesse_;
     Zwilling zwilling_;
-    bool linksGedrueckt_ = false;
 };

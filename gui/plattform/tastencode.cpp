@@ -29,19 +29,4 @@ int ausQt(int qtTaste) {
     }
 }
 
-bool istDialogTaste(int taste) {
-    switch (taste) {
-    case tab:
-    case eingabe:
-    case escape:
-    case links:
-    case hoch:
-    case rechts:
-    case runter:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace Taste

@@ -93,7 +93,7 @@ TEST(Aufbau, TheFirstClickBeforeTheFirstFrameFindsTheWindowFinished) {
 
     QTest::mouseClick(spaeter.imgSpielstarten, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(zeuge.beimDruck, beschreibung(sofort));
-    EXPECT_EQ(Bildschirm::von(spaeter), bildschirme::spiel);
+    EXPECT_EQ(Bildschirm::von(spaeter.modell()), bildschirme::spiel);
 }
 
 // The menu is the first screen: its pictures go to the worker while the window is built, and

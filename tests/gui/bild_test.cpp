@@ -81,8 +81,10 @@ TEST(Bild, ShowsItsPictureAtNaturalSizeFromTheTopLeftAndNothingWithoutOne) {
     EXPECT_EQ(aufbau.pixel(15, 15), grund);
 }
 
-// A release acts only on the picture as the player sees it: over it, on top there, and shown.
-TEST(Bild, ReportsPressReleaseClickAndActionOnlyForAReleaseOnThePicture) {
+// A press captures the mouse: the picture reports its release wherever it happens, on it or
+// off it, hidden or covered meanwhile, at the point in the window, and leaves the rest to the
+// window's model. A screen reader's press is reported as a wish to click.
+TEST(Bild, ReportsEveryPressAndReleaseAtItsPointInTheWindow) {
     using Zwischendurch = std::function<void(Aufbau&)>;
     const Zwischendurch nichts = [](Aufbau&) {};
     const Zwischendurch verstecken = [](Aufbau& a) { a.bild->hide(); };
@@ -100,33 +102,21 @@ TEST(Bild, ReportsPressReleaseClickAndActionOnlyForAReleaseOnThePicture) {
     };
     const QPoint innen(5, 5);
     const QPoint aussen(60, 5);
+    // The picture lies at (10, 10) in its window.
     const std::vector<Fall> faelle = {
-        {"left on the picture",
-         Qt::LeftButton,
-         innen,
-         nichts,
-         {"down left", "click", "up left", "act left"}},
-        {"left dragged off: captured, no click",
-         Qt::LeftButton,
-         aussen,
-         nichts,
-         {"down left", "up left"}},
-        {"right on the picture",
-         Qt::RightButton,
-         innen,
-         nichts,
-         {"down right", "up right", "act right"}},
-        {"right dragged off: not captured", Qt::RightButton, aussen, nichts, {"down right"}},
+        {"left on the picture", Qt::LeftButton, innen, nichts, {"down left", "up left 15,15"}},
+        {"left dragged off", Qt::LeftButton, aussen, nichts, {"down left", "up left 70,15"}},
+        {"right dragged off", Qt::RightButton, aussen, nichts, {"down right", "up right 70,15"}},
         {"left, hidden before the release",
          Qt::LeftButton,
          innen,
          verstecken,
-         {"down left", "up left"}},
+         {"down left", "up left 15,15"}},
         {"left, covered before the release",
          Qt::LeftButton,
          innen,
          verdecken,
-         {"down left", "up left"}},
+         {"down left", "up left 15,15"}},
     };
     for (const Fall& fall : faelle) {
         Aufbau aufbau;
@@ -138,19 +128,22 @@ TEST(Bild, ReportsPressReleaseClickAndActionOnlyForAReleaseOnThePicture) {
         QObject::connect(aufbau.bild, &Bild::gedrueckt, [&](Qt::MouseButton taste) {
             ereignisse.push_back(std::string("down ") + name(taste));
         });
-        QObject::connect(aufbau.bild, &Bild::losgelassen, [&](Qt::MouseButton taste) {
-            ereignisse.push_back(std::string("up ") + name(taste));
+        QObject::connect(aufbau.bild, &Bild::losgelassen, [&](Qt::MouseButton taste, QPoint p) {
+            ereignisse.push_back(std::string("up ") + name(taste) + " " + std::to_string(p.x()) +
+                                 "," + std::to_string(p.y()));
         });
-        QObject::connect(aufbau.bild, &Bild::ausgeloest, [&](Qt::MouseButton taste) {
-            ereignisse.push_back(std::string("act ") + name(taste));
-        });
-        QObject::connect(aufbau.bild, &Bild::geklickt, [&] { ereignisse.push_back("click"); });
 
         QTest::mousePress(aufbau.bild, fall.taste, {}, innen);
         fall.zwischendurch(aufbau);
         QTest::mouseRelease(aufbau.bild, fall.taste, {}, fall.loslassen);
         EXPECT_EQ(ereignisse, fall.erwartet) << fall.name;
     }
+
+    Aufbau aufbau;
+    int wuensche = 0;
+    QObject::connect(aufbau.bild, &Bild::klickVerlangt, [&] { ++wuensche; });
+    aufbau.bild->klicke();
+    EXPECT_EQ(wuensche, 1);
 }
 
 TEST(Bild, AStoredJpegIsDecodedForPaintingAndReadingAndASetPictureReplacesIt) {

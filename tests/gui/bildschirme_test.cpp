@@ -322,16 +322,16 @@ TEST(Bildschirme, AGameEndClearsWhatTheHelpToggleWaitsFor) {
     runde.schreibeVolleTabelle();
     runde.zumSpiel();
     runde.druecke(Qt::Key_F1);
-    ASSERT_TRUE(f.hilfePausiert);
+    ASSERT_TRUE(f.modell().hilfePausiert());
     runde.steuerung().spielEnde();
-    EXPECT_FALSE(f.hilfePausiert);
+    EXPECT_FALSE(f.modell().hilfePausiert());
 
     runde.druecke(Qt::Key_F1);
     runde.tick(f.tmrGameover);
     runde.zumSpiel();
     runde.druecke(Qt::Key_F1);
     EXPECT_EQ(runde.steuerung().zustand(), Spielzustand::pausiert);
-    EXPECT_TRUE(f.hilfePausiert);
+    EXPECT_TRUE(f.modell().hilfePausiert());
 }
 
 namespace {

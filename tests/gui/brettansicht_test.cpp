@@ -54,10 +54,10 @@ TEST_F(BrettansichtTest, TheBoardStartsBlankAndADrawnSquareShowsItsBrick) {
             ASSERT_EQ(feld(vorher, x, y), leer) << x << "," << y;
         }
     }
-    fenster.zeichneZelle(0, 0, 0);
-    fenster.zeichneZelle(9, 19, 6);
-    fenster.zeichneZelle(4, 7, 2);
-    fenster.zeichneZelle(4, 7, 5);
+    anzeige.zeichneZelle(0, 0, 0);
+    anzeige.zeichneZelle(9, 19, 6);
+    anzeige.zeichneZelle(4, 7, 2);
+    anzeige.zeichneZelle(4, 7, 5);
     const QImage bild = aufnahme();
     EXPECT_EQ(feld(bild, 0, 0), 0);
     EXPECT_EQ(feld(bild, 9, 19), 6);
@@ -69,7 +69,7 @@ TEST_F(BrettansichtTest, TheBoardStartsBlankAndADrawnSquareShowsItsBrick) {
 // them turns up when first asked for.
 TEST_F(BrettansichtTest, AtRatioOneTheBricksTwinsAreNeverRead) {
     for (int typ = 0; typ < 7; ++typ) {
-        fenster.zeichneZelle(typ, 19, typ);
+        anzeige.zeichneZelle(typ, 19, typ);
     }
     const QImage bild = aufnahme();
     for (int typ = 0; typ < 7; ++typ) {
@@ -85,35 +85,30 @@ TEST_F(BrettansichtTest, AtRatioOneTheBricksTwinsAreNeverRead) {
 // The controller draws cells above the well and passes -1 for empty ones: none of these may
 // change a single pixel, nor blank a square that shows a brick.
 TEST_F(BrettansichtTest, CallsOutOfRangeChangeNothing) {
-    fenster.zeichneZelle(3, 5, 2);
-    fenster.zeichneVorschauZelle(1, 1, 4);
+    anzeige.zeichneZelle(3, 5, 2);
+    anzeige.zeigeVorschau(4);
     const QImage vorher = aufnahme();
 
     struct Fall {
         const char* name;
-        std::function<void(TdieGUI&)> aufruf;
+        std::function<void(Anzeige&)> aufruf;
     };
     const std::vector<Fall> faelle = {
-        {"colour -1 over a brick", [](TdieGUI& f) { f.zeichneZelle(3, 5, -1); }},
-        {"colour 7", [](TdieGUI& f) { f.zeichneZelle(3, 5, 7); }},
-        {"colour -3", [](TdieGUI& f) { f.zeichneZelle(0, 0, -3); }},
-        {"row -1", [](TdieGUI& f) { f.zeichneZelle(4, -1, 1); }},
-        {"row -2", [](TdieGUI& f) { f.zeichneZelle(4, -2, 1); }},
-        {"row 20", [](TdieGUI& f) { f.zeichneZelle(4, 20, 1); }},
-        {"column -1", [](TdieGUI& f) { f.zeichneZelle(-1, 5, 1); }},
-        {"column 10", [](TdieGUI& f) { f.zeichneZelle(10, 5, 1); }},
-        {"blank row -1", [](TdieGUI& f) { f.loescheZelle(3, -1); }},
-        {"blank column 10", [](TdieGUI& f) { f.loescheZelle(10, 5); }},
-        {"empty row -1", [](TdieGUI& f) { f.leereReihe(-1); }},
-        {"empty row 20", [](TdieGUI& f) { f.leereReihe(20); }},
-        {"preview colour 7", [](TdieGUI& f) { f.zeichneVorschauZelle(1, 1, 7); }},
-        {"preview column 2", [](TdieGUI& f) { f.zeichneVorschauZelle(2, 1, 0); }},
-        {"preview row 4", [](TdieGUI& f) { f.zeichneVorschauZelle(0, 4, 0); }},
-        {"preview row -1", [](TdieGUI& f) { f.zeichneVorschauZelle(0, -1, 0); }},
-        {"blank preview row 4", [](TdieGUI& f) { f.loescheVorschauZelle(1, 4); }},
+        {"colour -1 over a brick", [](Anzeige& a) { a.zeichneZelle(3, 5, -1); }},
+        {"colour 7", [](Anzeige& a) { a.zeichneZelle(3, 5, 7); }},
+        {"colour -3", [](Anzeige& a) { a.zeichneZelle(0, 0, -3); }},
+        {"row -1", [](Anzeige& a) { a.zeichneZelle(4, -1, 1); }},
+        {"row -2", [](Anzeige& a) { a.zeichneZelle(4, -2, 1); }},
+        {"row 20", [](Anzeige& a) { a.zeichneZelle(4, 20, 1); }},
+        {"column -1", [](Anzeige& a) { a.zeichneZelle(-1, 5, 1); }},
+        {"column 10", [](Anzeige& a) { a.zeichneZelle(10, 5, 1); }},
+        {"blank row -1", [](Anzeige& a) { a.loescheZelle(3, -1); }},
+        {"blank column 10", [](Anzeige& a) { a.loescheZelle(10, 5); }},
+        {"empty row -1", [](Anzeige& a) { a.leereReihe(-1); }},
+        {"empty row 20", [](Anzeige& a) { a.leereReihe(20); }},
     };
     for (const Fall& fall : faelle) {
-        fall.aufruf(fenster);
+        fall.aufruf(anzeige);
         EXPECT_TRUE(aufnahme() == vorher) << fall.name;
     }
 }
@@ -121,18 +116,18 @@ TEST_F(BrettansichtTest, CallsOutOfRangeChangeNothing) {
 TEST_F(BrettansichtTest, BlankingTakesOneSquareOneRowOrTheWholeBoard) {
     for (int x = 0; x < 10; ++x) {
         for (int y = 4; y <= 6; ++y) {
-            fenster.zeichneZelle(x, y, 1);
+            anzeige.zeichneZelle(x, y, 1);
         }
     }
-    fenster.loescheZelle(2, 4);
-    fenster.leereReihe(5);
+    anzeige.loescheZelle(2, 4);
+    anzeige.leereReihe(5);
     QImage bild = aufnahme();
     for (int x = 0; x < 10; ++x) {
         EXPECT_EQ(feld(bild, x, 4), x == 2 ? leer : 1) << x;
         EXPECT_EQ(feld(bild, x, 5), leer) << x;
         EXPECT_EQ(feld(bild, x, 6), 1) << x;
     }
-    fenster.leereFeld();
+    anzeige.leereFeld();
     bild = aufnahme();
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 20; ++y) {
@@ -145,51 +140,49 @@ TEST_F(BrettansichtTest, BlankingTakesOneSquareOneRowOrTheWholeBoard) {
 TEST_F(BrettansichtTest, ThePreviewShowsOnlyTheLastPiece) {
     const int gelb = 3;
     const int hellblau = 0;
-    fenster.zeigeVorschau(gelb);
+    anzeige.zeigeVorschau(gelb);
     EXPECT_EQ(vorschau(aufnahme()),
               (std::vector<int>{leer, gelb, gelb, leer, leer, gelb, gelb, leer}));
-    fenster.zeigeVorschau(hellblau);
+    anzeige.zeigeVorschau(hellblau);
     EXPECT_EQ(vorschau(aufnahme()),
               (std::vector<int>{hellblau, hellblau, hellblau, hellblau, leer, leer, leer, leer}));
     for (const int unbekannt : {7, -1}) {
-        fenster.zeigeVorschau(gelb);
-        fenster.zeigeVorschau(unbekannt);
+        anzeige.zeigeVorschau(gelb);
+        anzeige.zeigeVorschau(unbekannt);
         EXPECT_EQ(vorschau(aufnahme()), std::vector<int>(8, leer)) << unbekannt;
-        EXPECT_EQ(fenster.vorschauSpalte, (std::array<int, 4>{0, 0, 1, 1})) << "kept";
-        EXPECT_EQ(fenster.vorschauZeile, (std::array<int, 4>{1, 2, 2, 1})) << "kept";
     }
 }
 
 TEST_F(BrettansichtTest, CountersShowDecimalNumbersGrowingToTheLeftOfX345) {
     struct Zaehler {
         const char* name;
-        void (TdieGUI::*zeige)(int);
+        void (Anzeige::*zeige)(int);
         Beschriftung* beschriftung;
     };
-    for (const Zaehler& zaehler : {Zaehler{"lines", &TdieGUI::zeigeReihen, fenster.lblReihen},
-                                   Zaehler{"score", &TdieGUI::zeigePunkte, fenster.lblScore},
-                                   Zaehler{"level", &TdieGUI::zeigeLevel, fenster.lblLevel}}) {
+    for (const Zaehler& zaehler : {Zaehler{"lines", &Anzeige::zeigeReihen, fenster.lblReihen},
+                                   Zaehler{"score", &Anzeige::zeigePunkte, fenster.lblScore},
+                                   Zaehler{"level", &Anzeige::zeigeLevel, fenster.lblLevel}}) {
         int linkerRand = 346;
         for (const int zahl : {9, 10, 1234, 1000000}) {
-            (fenster.*zaehler.zeige)(zahl);
+            (anzeige.*zaehler.zeige)(zahl);
             EXPECT_EQ(zaehler.beschriftung->text(), QString::number(zahl)) << zaehler.name;
             EXPECT_EQ(zaehler.beschriftung->x() + zaehler.beschriftung->width(), 345)
                 << zaehler.name;
             EXPECT_LT(zaehler.beschriftung->x(), linkerRand) << zaehler.name << " " << zahl;
             linkerRand = zaehler.beschriftung->x();
         }
-        (fenster.*zaehler.zeige)(-5);
+        (anzeige.*zaehler.zeige)(-5);
         EXPECT_EQ(zaehler.beschriftung->text(), "-5") << zaehler.name;
     }
 }
 
 TEST_F(BrettansichtTest, PauseAndGameEndShowTheirPanels) {
-    fenster.zeigePause(true);
+    anzeige.zeigePause(true);
     EXPECT_FALSE(fenster.pnlPause->isHidden());
-    fenster.zeigePause(false);
+    anzeige.zeigePause(false);
     EXPECT_TRUE(fenster.pnlPause->isHidden());
 
-    fenster.zeigeSpielEnde(false);
+    anzeige.zeigeSpielEnde(false);
     EXPECT_FALSE(fenster.pnlGameover->isHidden());
     EXPECT_TRUE(fenster.tmrGameover->isActive());
     EXPECT_TRUE(fenster.pnlHighscore->isHidden());
@@ -197,10 +190,10 @@ TEST_F(BrettansichtTest, PauseAndGameEndShowTheirPanels) {
 
 // The panels cover the squares beneath them; the squares cover the background.
 TEST_F(BrettansichtTest, PanelsCoverTheBoard) {
-    fenster.zeichneZelle(2, 8, 4);
-    fenster.zeigePause(true);
+    anzeige.zeichneZelle(2, 8, 4);
+    anzeige.zeigePause(true);
     EXPECT_EQ(feld(aufnahme(), 2, 8), fremd) << "the pause panel lies over column 2, row 8";
-    fenster.zeigePause(false);
+    anzeige.zeigePause(false);
     EXPECT_EQ(feld(aufnahme(), 2, 8), 4);
 }
 

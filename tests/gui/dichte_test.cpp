@@ -226,7 +226,8 @@ TEST_F(DichteFenster, TheMenusTwinsAreDecodedAheadAndTheirPicturesNever) {
 }
 
 TEST_F(DichteFenster, AGameShowsTheTwinsOfTheScreenTheBricksAndAPressedButton) {
-    fenster.spielStarten();
+    fenster.modell().spielStarten();
+    fenster.spiegle();
     const QImage spiel = aufnahme(fenster);
     QRect untererBrunnen = zuQt(plan::brett);
     untererBrunnen.setTop(untererBrunnen.center().y() + 1);

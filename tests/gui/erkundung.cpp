@@ -216,7 +216,7 @@ public:
             return false;
         case Art::ende:
         case Art::tabelleUnlesbarAmEnde:
-            return f.dieSteuerung->zustand() == Spielzustand::laeuft && f.Timer1->isActive();
+            return f.modell().steuerung().zustand() == Spielzustand::laeuft && f.Timer1->isActive();
         case Art::speichernScheitert:
             // A click that closes a context menu goes no further.
             return wach && !gehalten_ && !f.edtName->text().isEmpty() && obenBei(Ort::speichern) &&
@@ -425,7 +425,7 @@ private:
     void endeImNaechstenSchritt(Ende ende) {
         Steuerung& s = runde_.steuerung();
         s.spielfeld().leeren();
-        fenster_.leereFeld();
+        fenster_.modell().leereFeld();
         s.spielfeld().setzeZelle(5, 2, 0);
         if (ende == Ende::gleichstandDannPlatz) {
             s.spielfeld().setzeZelle(4, 2, 0);
@@ -532,7 +532,7 @@ private:
     // beats one of the ten best lines of the table.
     void pruefeAngebot(const Vorher& vorher, bool ohneMeldung, std::vector<Bruch>& brueche) const {
         if (vorher.bildschirm.zustand == Spielzustand::keinSpiel || !ohneMeldung ||
-            fenster_.dieSteuerung->zustand() != Spielzustand::keinSpiel) {
+            fenster_.modell().steuerung().zustand() != Spielzustand::keinSpiel) {
             return;
         }
         std::vector<int> punkte;

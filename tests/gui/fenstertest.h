@@ -2,6 +2,7 @@
 
 #include "festerzufall.h"
 #include "meldungsrekorder.h"
+#include "spiegelndeanzeige.h"
 #include "spielordner.h"
 #include "tdiegui.h"
 
@@ -18,5 +19,7 @@ protected:
     Meldungsrekorder rekorder;
     TdieGUI fenster{std::make_unique<FesterZufall>(typO)};
 
-    Steuerung& steuerung() { return *fenster.dieSteuerung; }
+    SpiegelndeAnzeige anzeige{fenster};
+
+    Steuerung& steuerung() { return fenster.modell().steuerung(); }
 };

@@ -183,19 +183,19 @@ TEST_F(FensterTest, TheIconFollowsTheFirstFrameWithEverySize) {
 }
 
 TEST_F(FensterTest, OnlyTheGravityTimerRunsFromTheStart) {
-    struct Zeitgeber {
+    struct Uhr {
         QTimer* timer;
         int intervall;
         bool aktiv;
     };
-    for (const Zeitgeber& soll :
-         {Zeitgeber{fenster.Timer1, 1000, true}, Zeitgeber{fenster.tmrCredits, 30, false},
-          Zeitgeber{fenster.tmrGameover, 2000, false}}) {
+    for (const Uhr& soll :
+         {Uhr{fenster.Timer1, 1000, true}, Uhr{fenster.tmrCredits, 30, false},
+          Uhr{fenster.tmrGameover, 2000, false}}) {
         EXPECT_EQ(soll.timer->interval(), soll.intervall) << soll.timer->objectName().toStdString();
         EXPECT_EQ(soll.timer->isActive(), soll.aktiv) << soll.timer->objectName().toStdString();
     }
-    EXPECT_EQ(fenster.dieSteuerung->zustand(), Spielzustand::keinSpiel);
-    EXPECT_FALSE(fenster.hilfePausiert);
+    EXPECT_EQ(fenster.modell().steuerung().zustand(), Spielzustand::keinSpiel);
+    EXPECT_FALSE(fenster.modell().hilfePausiert());
     EXPECT_TRUE(rekorder.meldungen.empty());
 }
 

@@ -32,8 +32,8 @@ public:
     Meldungsrekorder rekorder;
     TdieGUI fenster;
 
-    Bildschirm bildschirm() const { return Bildschirm::von(fenster); }
-    Steuerung& steuerung() { return *fenster.dieSteuerung; }
+    Bildschirm bildschirm() const { return Bildschirm::von(fenster.modell()); }
+    Steuerung& steuerung() { return fenster.modell().steuerung(); }
 
     // Press at (5, 5) in the widget, release at loslassen (widget coordinates).
     void klicke(QWidget* ziel, Qt::MouseButton taste = Qt::LeftButton, QPoint loslassen = {5, 5});

@@ -75,7 +75,7 @@ TEST(Start, EachMissingBrickFileIsReportedInTypeOrderAndEndsTheProgram) {
 
         fenster.show();
         EXPECT_TRUE(hauptschleifeEndetSofort()) << fall.name;
-        EXPECT_EQ(fenster.dieSteuerung->zustand(), Spielzustand::keinSpiel) << fall.name;
+        EXPECT_EQ(fenster.modell().steuerung().zustand(), Spielzustand::keinSpiel) << fall.name;
     }
 }
 

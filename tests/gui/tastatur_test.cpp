@@ -1,3 +1,4 @@
+#include "spiegelndeanzeige.h"
 #include "spielrunde.h"
 
 #include <QApplication>
@@ -38,21 +39,29 @@ class TastaturTest : public testing::Test {
 protected:
     static constexpr unsigned int typO = 3;
 
-    void SetUp() override { steuerung().neuesSpiel(); }
+    void SetUp() override { neu(); }
 
-    Spielrunde runde{typO};
-    TdieGUI& fenster = runde.fenster;
+    // A fresh window, for a case of its own.
+    void neu() {
+        runde_.reset();
+        runde_ = std::make_unique<Spielrunde>(typO);
+        steuerung().neuesSpiel();
+        fenster().spiegle();
+    }
 
-    Steuerung& steuerung() { return runde.steuerung(); }
+    TdieGUI& fenster() { return runde_->fenster; }
+    Steuerung& steuerung() { return runde_->steuerung(); }
 
     Lage lage() {
         return {steuerung().x(0), steuerung().y(0), steuerung().drehung(), steuerung().zustand(),
-                !fenster.pnlHilfe->isHidden()};
+                fenster().modell().sichtbar(fensterplan::pnlHilfe)};
     }
 
     void druecke(const Taste& t, int anschlaege = 1) {
-        runde.halte(t.taste, t.text, anschlaege, t.umschalt);
+        runde_->halte(t.taste, t.text, anschlaege, t.umschalt);
     }
+
+    std::unique_ptr<Spielrunde> runde_;
 };
 
 } // namespace
@@ -89,10 +98,7 @@ TEST_F(TastaturTest, KeysReachTheirHandlersAndHeldKeysActAtEveryRepetition) {
         {"g does nothing", {Qt::Key_G, {}, "g"}, 1, start},
     };
     for (const Fall& fall : faelle) {
-        steuerung().neuesSpiel();
-        fenster.hilfePausiert = false;
-        fenster.pnlHilfe->setVisible(false);
-        fenster.pnlZurueck->setVisible(false);
+        neu();
         ASSERT_EQ(lage(), start) << fall.name;
         druecke(fall.taste, fall.anschlaege);
         EXPECT_EQ(lage(), fall.erwartet) << fall.name;
@@ -140,21 +146,22 @@ TEST_F(TastaturTest, TheNameBoxKeepsItsKeysExceptTheDialogKeys) {
         {"Tab keeps the focus", {Qt::Key_Tab, {}, "\t"}, "ab", {4, 0, 0, laeuft, false}},
     };
     for (const Fall& fall : faelle) {
-        steuerung().neuesSpiel();
-        fenster.pnlHighscore->setVisible(false);
-        fenster.zeigeSpielEnde(true);
-        ASSERT_EQ(QApplication::focusWidget(), fenster.edtName) << fall.name;
-        fenster.edtName->setText("ab");
+        neu();
+        SpiegelndeAnzeige(fenster()).zeigeSpielEnde(true);
+        ASSERT_EQ(QApplication::focusWidget(), fenster().edtName) << fall.name;
+        fenster().edtName->setText("ab");
         druecke(fall.taste);
-        EXPECT_EQ(fenster.edtName->text(), fall.text) << fall.name;
+        EXPECT_EQ(fenster().edtName->text(), fall.text) << fall.name;
         EXPECT_EQ(lage(), fall.erwartet) << fall.name;
-        EXPECT_EQ(QApplication::focusWidget() == fenster.edtName, fall.bleibtImFeld) << fall.name;
+        EXPECT_EQ(QApplication::focusWidget() == fenster().edtName, fall.bleibtImFeld) << fall.name;
     }
 }
 
 TEST_F(TastaturTest, HidingTheNameBoxGivesTheKeysBackToTheWindow) {
-    fenster.zeigeSpielEnde(true);
-    fenster.pnlHighscore->setVisible(false);
+    SpiegelndeAnzeige(fenster()).zeigeSpielEnde(true);
+    fenster().edtName->setText("Zed");
+    fenster().modell().highscoreSpeichern();
+    fenster().spiegle();
     druecke({Qt::Key_Left});
     druecke({Qt::Key_H, {}, "h"});
     EXPECT_EQ(lage(), (Lage{3, 0, 0, pausiert, true}));

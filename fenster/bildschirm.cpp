@@ -2,30 +2,28 @@
 
 #include <sstream>
 
-Bildschirm Bildschirm::von(const TdieGUI& f) {
-    const auto gezeigt = [](const QWidget* komponente) { return !komponente->isHidden(); };
+Bildschirm Bildschirm::von(const Fenstermodell& m) {
+    namespace plan = fensterplan;
     bool liste = false;
-    for (const auto& zeile : f.lblHighscoreListe) {
-        for (const Beschriftung* beschriftung : zeile) {
-            liste = liste || gezeigt(beschriftung);
-        }
+    for (const auto& zeile : m.liste()) {
+        liste = liste || zeile.sichtbar;
     }
     return {
-        .menue = gezeigt(f.pnlMenu),
-        .knoepfe = gezeigt(f.pnlSpielstarten) && gezeigt(f.pnlHighscores) &&
-                   gezeigt(f.pnlCredits) && gezeigt(f.pnlBeenden),
-        .zurueck = gezeigt(f.pnlZurueck),
-        .hilfe = gezeigt(f.pnlHilfe),
-        .hilfeButton = gezeigt(f.pnlHilfeButton),
-        .pause = gezeigt(f.pnlPause),
-        .gameover = gezeigt(f.pnlGameover),
-        .gameoverUhr = f.tmrGameover->isActive(),
-        .eintrag = gezeigt(f.pnlHighscore),
-        .credits = f.tmrCredits->isActive(),
+        .menue = m.sichtbar(plan::pnlMenu),
+        .knoepfe = m.sichtbar(plan::pnlSpielstarten) && m.sichtbar(plan::pnlHighscores) &&
+                   m.sichtbar(plan::pnlCredits) && m.sichtbar(plan::pnlBeenden),
+        .zurueck = m.sichtbar(plan::pnlZurueck),
+        .hilfe = m.sichtbar(plan::pnlHilfe),
+        .hilfeButton = m.sichtbar(plan::pnlHilfeButton),
+        .pause = m.sichtbar(plan::pnlPause),
+        .gameover = m.sichtbar(plan::pnlGameover),
+        .gameoverUhr = m.tmrGameover().laeuft,
+        .eintrag = m.sichtbar(plan::pnlHighscore),
+        .credits = m.tmrCredits().laeuft,
         .liste = liste,
-        .keineEintraege = gezeigt(f.lblKeineEintraege),
-        .zustand = f.dieSteuerung->zustand(),
-        .hilfePausiert = f.hilfePausiert,
+        .keineEintraege = m.keineEintraegeSichtbar(),
+        .zustand = m.steuerung().zustand(),
+        .hilfePausiert = m.hilfePausiert(),
     };
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "tdiegui.h"
+#include "fenstermodell.h"
 
 #include <ostream>
 #include <string>
 
-// What tells the screens apart: the panels shown (each by its own flag, whether or not its
-// parent shows), the running credits and game-over timers, the highscore list and the game.
+// What tells the screens apart, as the window model holds it: the panels shown (each by its own
+// flag, whether or not its parent shows), the running credits and game-over clocks, the
+// highscore list and the game. The views' tests and the walks name screens by it.
 struct Bildschirm {
     bool menue = false;
     /* all four menu buttons */
@@ -28,7 +29,7 @@ struct Bildschirm {
     Spielzustand zustand = Spielzustand::keinSpiel;
     bool hilfePausiert = false;
 
-    static Bildschirm von(const TdieGUI& fenster);
+    static Bildschirm von(const Fenstermodell& modell);
     bool operator==(const Bildschirm&) const = default;
 
     // Which of the screens the player may meet this is, help and the back and help buttons
