@@ -30,7 +30,7 @@ bool bestehtPruefung(std::string_view zeile) {
 }
 
 bool istZeilenName(std::string_view name) {
-    return std::ranges::none_of(name, [](char zeichen) {
+    return std::none_of(name.begin(), name.end(), [](char zeichen) {
         return zeichen == ';' || zeichen == '\r' || zeichen == '\n' || zeichen == '\0';
     });
 }

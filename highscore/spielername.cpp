@@ -11,7 +11,7 @@ bool darfHinein(char zeichen, bool leer) {
 }
 
 bool istTippbar(std::string_view ankommend, bool leer) {
-    return std::ranges::all_of(ankommend, [&leer](char zeichen) {
+    return std::all_of(ankommend.begin(), ankommend.end(), [&leer](char zeichen) {
         const bool erlaubt = darfHinein(zeichen, leer);
         leer = false;
         return erlaubt;

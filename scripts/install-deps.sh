@@ -21,6 +21,7 @@ falbrik_pakete_testen=(
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
   desktop-file-utils appstream man-db
+  emscripten node-acorn
 )
 # To run every test beside a processor load (tests/unter-last.sh).
 falbrik_pakete_last=(

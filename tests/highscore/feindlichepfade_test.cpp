@@ -71,7 +71,8 @@ std::string tabelleVon(std::size_t groesse) {
 
 // The age of the path itself: a link is aged, not the file it leads to.
 void setzeAlter(const std::string& pfad, std::chrono::minutes alter) {
-    const timespec damals{::time(nullptr) - std::chrono::seconds(alter).count(), 0};
+    const timespec damals{
+        ::time(nullptr) - static_cast<time_t>(std::chrono::seconds(alter).count()), 0};
     const timespec zeiten[2] = {damals, damals};
     ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), zeiten, AT_SYMLINK_NOFOLLOW), 0) << pfad;
 }
@@ -94,12 +95,19 @@ void legeSocketAn(const std::string& pfad) {
     ASSERT_EQ(gebunden, 0);
 }
 
+// What WebAssembly on Node's file system (emscripten's NODERAWFS) cannot set up.
+const std::string keinFifo = "NODERAWFS makes no FIFO";
+const std::string keinSocket = "WebAssembly has no Unix domain sockets";
+const std::string keinAlter = "emscripten 3.1.6 under NODERAWFS takes utimensat's seconds for "
+                              "milliseconds, so no file gets old";
+
 struct Pfadfall {
     std::string name;
     std::function<void()> anlegen;
     std::string fehler;                    // empty: the save goes through
     std::string danach;                    // beschreibung() of the path after the save
     std::vector<std::string> systemOrdner; // the names in system/ after the save
+    std::string nichtInWasm = {};          // why WebAssembly skips the case, empty if it runs
 };
 
 // What the game does when a table is entered: load, validate and write back, then insert.
@@ -119,8 +127,8 @@ TEST(FeindlichePfadeTest, AnythingButARegularFileWithinTheBoundIsRefusedAndLeftA
     const std::vector<std::string> nurDatei = {"highscore.fa"};
     const std::vector<Pfadfall> faelle = {
         {"FIFO, which must not block the read", [] { ASSERT_EQ(::mkfifo(datei.c_str(), 0644), 0); },
-         fehlerOeffnen, "FIFO", nurDatei},
-        {"socket", [] { legeSocketAn(datei); }, fehlerOeffnen, "socket", nurDatei},
+         fehlerOeffnen, "FIFO", nurDatei, keinFifo},
+        {"socket", [] { legeSocketAn(datei); }, fehlerOeffnen, "socket", nurDatei, keinSocket},
         {"character device behind a link", [] { fs::create_symlink("/dev/zero", datei); },
          fehlerOeffnen, "link to /dev/zero: character device", nurDatei},
         {"directory", [] { fs::create_directory(datei); }, fehlerOeffnen, "directory", nurDatei},
@@ -146,7 +154,8 @@ TEST(FeindlichePfadeTest, AnythingButARegularFileWithinTheBoundIsRefusedAndLeftA
          },
          "",
          "file \"" + nachDemSpeichern + '"',
-         {"highscore.fa", "highscore.fa.alt123", "highscore.fa.backup", "highscore.fa.kopie1"}},
+         {"highscore.fa", "highscore.fa.alt123", "highscore.fa.backup", "highscore.fa.kopie1"},
+         keinAlter},
         {"names of a draft's length and letters but another beginning stay",
          [] {
              schreibeDatei(datei, anna + "\r\n");
@@ -157,7 +166,8 @@ TEST(FeindlichePfadeTest, AnythingButARegularFileWithinTheBoundIsRefusedAndLeftA
          "",
          "file \"" + nachDemSpeichern + '"',
          {".highscore.fa.Entwurf-Ab3xY9", ".highscore.fb.entwurf-Ab3xY9",
-          "_highscore.fa.entwurf-Ab3xY9", "highscore.fa"}},
+          "_highscore.fa.entwurf-Ab3xY9", "highscore.fa"},
+         keinAlter},
         {"a link or a folder named like a draft stays, however old it and its target are",
          [] {
              schreibeDatei(datei, anna + "\r\n");
@@ -169,7 +179,8 @@ TEST(FeindlichePfadeTest, AnythingButARegularFileWithinTheBoundIsRefusedAndLeftA
          },
          "",
          "file \"" + nachDemSpeichern + '"',
-         {entwurf + "linkxy", entwurf + "ordner", "highscore.fa", "highscore.fa.backup"}},
+         {entwurf + "linkxy", entwurf + "ordner", "highscore.fa", "highscore.fa.backup"},
+         keinAlter},
         {"drafts older than ten minutes are removed, names of exactly their form only",
          [] {
              schreibeDatei(datei, anna + "\r\n");
@@ -180,7 +191,8 @@ TEST(FeindlichePfadeTest, AnythingButARegularFileWithinTheBoundIsRefusedAndLeftA
          "",
          "file \"" + nachDemSpeichern + '"',
          {".andere.fa.entwurf-Ab3xY9", entwurf + "ab-123", entwurf + "abc12", entwurf + "abc1234",
-          "highscore.fa"}},
+          "highscore.fa"},
+         keinAlter},
         {"a fresh draft may be a save under way in a second game and stays",
          [] {
              schreibeDatei(datei, anna + "\r\n");
@@ -188,14 +200,25 @@ TEST(FeindlichePfadeTest, AnythingButARegularFileWithinTheBoundIsRefusedAndLeftA
          },
          "",
          "file \"" + nachDemSpeichern + '"',
-         {entwurf + "Ab3xY9", "highscore.fa"}},
+         {entwurf + "Ab3xY9", "highscore.fa"},
+         keinAlter},
     };
+    std::string uebersprungen;
     for (const auto& fall : faelle) {
+#ifdef __EMSCRIPTEN__
+        if (!fall.nichtInWasm.empty()) {
+            uebersprungen += "\n  " + fall.name + ": " + fall.nichtInWasm;
+            continue;
+        }
+#endif
         const Arbeitsverzeichnis verzeichnis;
         fall.anlegen();
         EXPECT_EQ(speichereWieDasSpiel(), fall.fehler) << fall.name;
         EXPECT_EQ(beschreibung(datei), fall.danach) << fall.name;
         EXPECT_EQ(namenIn("system"), fall.systemOrdner) << fall.name;
+    }
+    if (!uebersprungen.empty()) {
+        GTEST_SKIP() << "the other cases ran; skipped in WebAssembly:" << uebersprungen;
     }
 }
 

@@ -85,6 +85,9 @@ struct Rechtefall {
 // Root passes every permission check, so the child drops to an ordinary user first; the
 // folder stays writable for everyone, so that only the file's own protection can stop a write.
 TEST_F(HighscoreDateiTest, AProtectedFileStaysAsItIs) {
+    if (!mitKindprozessen) {
+        GTEST_SKIP() << "no child processes in WebAssembly to lower the rights or limits in";
+    }
     const std::string bytes = eintrag(40, "Anna") + "\n" + eintrag(30, "Bert") + "\n";
     const std::vector<Rechtefall> faelle = {
         {"write-protected file is read but not replaced", fs::perms(0444), false, fehlerErstellen},
@@ -119,6 +122,9 @@ bool mitDateigroessenGrenze(rlim_t bytes) {
 
 // A full disk in the middle of the write: the old table must survive byte for byte.
 TEST_F(HighscoreDateiTest, AShortWriteKeepsThePreviousFileIntact) {
+    if (!mitKindprozessen) {
+        GTEST_SKIP() << "no child processes in WebAssembly to lower the rights or limits in";
+    }
     const std::string bytes = eintrag(40, "Anna") + "\r\n" + eintrag(30, "Bert") + "\r\n";
     schreibeDatei(datei, bytes);
     const Kindergebnis ergebnis = imKindprozess([] { return mitDateigroessenGrenze(20); },

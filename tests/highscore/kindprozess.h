@@ -10,6 +10,13 @@ struct Kindergebnis {
     std::string fehler;       // the text of the Fehler the task threw, empty if none
 };
 
+// WebAssembly has no fork(), so a test that needs a child skips there.
+#ifdef __EMSCRIPTEN__
+constexpr bool mitKindprozessen = false;
+#else
+constexpr bool mitKindprozessen = true;
+#endif
+
 // vorbereitung returns false when it cannot set the child up.
 Kindergebnis imKindprozess(const std::function<bool()>& vorbereitung,
                            const std::function<void()>& auftrag);
