@@ -62,9 +62,15 @@ struct Tastendruck {
 };
 
 constexpr Tastendruck tasten[] = {
-    {"Left", Taste::links, 0},      {"Right", Taste::rechts, 0},   {"Up", Taste::hoch, 0},
-    {"Down", Taste::runter, 0},     {"Escape", Taste::escape, 27}, {"F1", Taste::f1, 0},
-    {"h", 0, 'h'},                  {"H", 0, 'H'},                 {"Enter", Taste::eingabe, '\r'},
+    {"Left", Taste::links, 0},
+    {"Right", Taste::rechts, 0},
+    {"Up", Taste::hoch, 0},
+    {"Down", Taste::runter, 0},
+    {"Escape", Taste::escape, 27},
+    {"F1", Taste::f1, 0},
+    {"h", 0, 'h'},
+    {"H", 0, 'H'},
+    {"Enter", Taste::eingabe, '\r'},
     {"a", 0, 'a'},
 };
 
@@ -575,8 +581,9 @@ private:
             }
         }
         if (fehlerGemacht ? andere.size() != erwartet : andere.size() > erwartet) {
-            brueche.push_back({Regel::meldungen, std::to_string(andere.size()) + " exception(s)" +
-                                                     (andere.empty() ? "" : ": " + andere.front())});
+            brueche.push_back(
+                {Regel::meldungen, std::to_string(andere.size()) + " exception(s)" +
+                                       (andere.empty() ? "" : ": " + andere.front())});
         }
     }
 
@@ -615,8 +622,8 @@ private:
     }
 
     void pruefeKnopf(const Vorher& v, std::vector<Bruch>& brueche) const {
-        if (v.daneben && (beendet_ || !(Bildschirm::von(*modell_) == v.bildschirm) ||
-                          !meldungen_.empty())) {
+        if (v.daneben &&
+            (beendet_ || !(Bildschirm::von(*modell_) == v.bildschirm) || !meldungen_.empty())) {
             brueche.push_back({Regel::knopfWirkt, "released off the pressed picture on " +
                                                       v.bildschirm.name() +
                                                       ", and something happened"});
@@ -653,12 +660,12 @@ private:
         const int gezeigt = std::stoi(m.text(plan::lblScore));
         const bool schlaegt = punkte.size() < 10 || gezeigt > punkte[9];
         if (schlaegt != m.sichtbar(plan::pnlHighscore)) {
-            brueche.push_back({Regel::angebotNachEndstand,
-                               "the game ended showing " + std::to_string(gezeigt) +
-                                   " points against a tenth place of " +
-                                   (punkte.size() < 10 ? "none" : std::to_string(punkte[9])) +
-                                   (schlaegt ? ", and no name was asked for"
-                                             : ", and a name was asked for")});
+            brueche.push_back(
+                {Regel::angebotNachEndstand,
+                 "the game ended showing " + std::to_string(gezeigt) +
+                     " points against a tenth place of " +
+                     (punkte.size() < 10 ? "none" : std::to_string(punkte[9])) +
+                     (schlaegt ? ", and no name was asked for" : ", and a name was asked for")});
         }
     }
 
@@ -691,7 +698,8 @@ public:
 
     void merke(const std::vector<Bruch>& brueche, const Folge& folge) {
         for (const Bruch& bruch : brueche) {
-            const std::string art = beschreibe(bruch.regel) + bruch.was + (bruch.gewollt ? "+" : "");
+            const std::string art =
+                beschreibe(bruch.regel) + bruch.was + (bruch.gewollt ? "+" : "");
             const auto [stelle, neu] = gemeldet_.try_emplace(art, ergebnis_.verstoesse.size());
             if (neu) {
                 ergebnis_.verstoesse.push_back({bruch.regel, bruch.was, folge, bruch.gewollt});
@@ -811,8 +819,8 @@ std::string beschreibe(Regel regel) {
 std::string beschreibe(const Folge& folge) {
     std::string text;
     for (const int i : folge) {
-        text += (text.empty() ? "" : ", ") +
-                beschreibe(alleEreignisse()[static_cast<std::size_t>(i)]);
+        text +=
+            (text.empty() ? "" : ", ") + beschreibe(alleEreignisse()[static_cast<std::size_t>(i)]);
     }
     return text.empty() ? "(the start)" : text;
 }
