@@ -49,7 +49,9 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
          [](Fenstermodell& m) { m.FormKeyDown(Taste::f1); },
          {.zurueck = true, .hilfe = true},
          {}},
-        {"credits", [](Fenstermodell& m) { m.creditsStarten(); }, {.zurueck = true},
+        {"credits",
+         [](Fenstermodell& m) { m.creditsStarten(); },
+         {.zurueck = true},
          {.hilfe = true}},
         {"game-over banner",
          [&](Fenstermodell& m) {
@@ -58,7 +60,9 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
          },
          {.hilfeButton = true},
          {.zurueck = true, .hilfe = true, .hilfeButton = true}},
-        {"running game", spiel, {.hilfeButton = true, .zustand = laeuft},
+        {"running game",
+         spiel,
+         {.hilfeButton = true, .zustand = laeuft},
          {.zurueck = true, .hilfe = true, .zustand = pausiert, .hilfePausiert = true}},
         {"help over a game it paused",
          [&](Fenstermodell& m) {
