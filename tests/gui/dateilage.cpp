@@ -8,13 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <dlfcn.h>
 #include <set>
 #include <stdexcept>
-#include <string_view>
 
 namespace {
 
@@ -50,8 +45,6 @@ QString mitKaputtenGesichtern() {
     }();
     return ordner.path();
 }
-
-std::atomic<bool> schreibenGesperrt = false;
 
 struct Namen {
     const char* beschreibung;
@@ -93,18 +86,4 @@ std::vector<std::pair<int, std::string>> starttabelle(Dateilage lage, int punkte
         tabelle.front() = {0, "Null"};
     }
     return tabelle;
-}
-
-void sperreTabellenschreiben(bool gesperrt) {
-    schreibenGesperrt = gesperrt;
-}
-
-extern "C" int rename(const char* von, const char* nach) noexcept {
-    static auto* const weiter =
-        reinterpret_cast<int (*)(const char*, const char*) noexcept>(::dlsym(RTLD_NEXT, "rename"));
-    if (schreibenGesperrt && std::string_view(nach).ends_with("highscore.fa")) {
-        errno = EROFS;
-        return -1;
-    }
-    return weiter(von, nach);
 }

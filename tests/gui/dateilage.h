@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schreibsperre.h"
+
 #include <QString>
 #include <string>
 #include <utility>
@@ -36,6 +38,3 @@ QString bilderordner(Dateilage lage);
 // place, one of punkte makes the table.
 std::vector<std::pair<int, std::string>> starttabelle(Dateilage lage, int punkte);
 
-// While set, every rename onto a highscore table fails with EROFS: the game writes its table
-// through a draft renamed over it. For the whole process, which the walk runs alone in.
-void sperreTabellenschreiben(bool gesperrt);
