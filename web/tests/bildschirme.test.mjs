@@ -163,6 +163,17 @@ describe('the screens', () => {
       await bild('spiel');
       await seite.keyboard.press('F1');
       await bild('hilfe');
+      await seite.keyboard.press('F1');
+      await seite.keyboard.press('Escape');
+      await bild('pause');
+      await klicke(seite, 'imgPauseBeenden');
+      await erwarte(seite, 'entry');
+      await seite.keyboard.type('Tester');
+      await bild('eintrag');
+      await seite.keyboard.press('Enter');
+      await klicke(seite, 'imgHighscores');
+      await erwarte(seite, 'list');
+      await bild('liste');
       await kontext.close();
     }
   });

@@ -127,6 +127,49 @@ describe('the table in the storage', () => {
       });
   }
 
+  test('two tabs entering one after the other keep both entries', async () => {
+    const kontext = await browser.newContext({ viewport: { width: 420, height: 620 } });
+    const tabs = [];
+    for (let i = 0; i < 2; ++i) {
+      const { seite } = await oeffne(kontext, server.adresse);
+      await seite.locator('#imgSpielstarten').click();
+      await seite.keyboard.press('Escape');
+      await seite.locator('#imgPauseBeenden').click();
+      await erwarte(seite, 'entry');
+      tabs.push(seite);
+    }
+    for (const [seite, name] of [[tabs[0], 'Erster'], [tabs[1], 'Zweiter']]) {
+      await seite.bringToFront();
+      await seite.locator('#edtName').fill(name);
+      await seite.locator('#imgHighscoreSpeichern').click();
+      await erwarte(seite, 'main menu');
+    }
+    const namen = (await gespeichert(tabs[0])).split('\r\n').map((z) => z.split(';')[1]);
+    assert.deepEqual(namen.slice(0, 2).sort(), ['Erster', 'Zweiter']);
+    await kontext.close();
+  });
+
+  test('the table downloaded as its bytes, and a file loaded as its bytes', async () => {
+    const { kontext, seite } = await neueSeite({ tabelle: `${zeileCarl}\r\n` });
+    const [download] = await Promise.all([seite.waitForEvent('download'),
+      seite.locator('#herunterladen').click()]);
+    assert.equal(download.suggestedFilename(), 'highscore.fa');
+    const bytes = [];
+    for await (const stueck of await download.createReadStream()) {
+      bytes.push(stueck);
+    }
+    assert.equal(Buffer.concat(bytes).toString('latin1'), `${zeileCarl}\r\n`);
+
+    const datei = Buffer.from(`${zeileBert}\r\n8;J\xf6rg;12;\r\n`, 'latin1');
+    await seite.locator('#laden').setInputFiles({ name: 'highscore.fa', mimeType: 'application/octet-stream', buffer: datei });
+    await seite.waitForFunction((b) => localStorage.getItem('falbrik/highscore.fa') === b,
+      datei.toString('latin1'));
+    await seite.locator('#imgHighscores').click();
+    await erwarte(seite, 'list');
+    assert.deepEqual(await listenzeilen(seite), ['Bert', '5', 'J\xf6rg', '8']);
+    await kontext.close();
+  });
+
   test('the name filter: no blank first, letters and digits in, anything else hands it in',
     async () => {
       const { kontext, seite } = await neueSeite();
