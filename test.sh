@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/install-deps.sh
 falbrik_install_missing testen
+command -v npm >/dev/null || falbrik_install_missing npm
 
 jobs=$(nproc)
 

@@ -48,29 +48,29 @@ std::vector<std::string> Zeilendatei::lesen() const {
 }
 
 void Zeilendatei::schreiben(const std::vector<std::string>& zeilen) const {
-    const Fehler nichtErstellbar("Cannot create file " + pfad_);
+    const Fehler abgelehnt(nichtErstellbar(pfad_));
     const std::optional<std::string> ziel = endziel(pfad_);
     if (!ziel) {
-        throw nichtErstellbar;
+        throw abgelehnt;
     }
     struct stat bisher {};
     const bool vorhanden = ::stat(ziel->c_str(), &bisher) == 0;
     if (vorhanden && (!S_ISREG(bisher.st_mode) || istSchreibgeschuetzt(*ziel))) {
-        throw nichtErstellbar;
+        throw abgelehnt;
     }
     alteEntwuerfeEntfernen(*ziel);
     Entwurf entwurf(*ziel);
     if (!entwurf.angelegt() || !entwurf.setzeRechte(vorhanden ? bisher.st_mode & 0777 : 0644)) {
-        throw nichtErstellbar;
+        throw abgelehnt;
     }
     if (!entwurf.schreiben(verbinden(zeilen))) {
-        throw Fehler("Stream write error");
+        throw Fehler(schreibfehler);
     }
     if (!entwurf.umbenennen(*ziel)) {
-        throw nichtErstellbar;
+        throw abgelehnt;
     }
     if (!ordnerSichern(*ziel)) {
-        throw Fehler("Stream write error");
+        throw Fehler(schreibfehler);
     }
 }
 

@@ -32,6 +32,13 @@ public:
     // Every line ended with CR LF; no lines give an empty text.
     static std::string verbinden(const std::vector<std::string>& zeilen);
 
+    // The messages of a write that fails, also for a view that keeps the file's bytes elsewhere
+    // and fails to store them there: refused, or not stored whole.
+    static std::string nichtErstellbar(const std::string& pfad) {
+        return "Cannot create file " + pfad;
+    }
+    static constexpr const char* schreibfehler = "Stream write error";
+
 private:
     std::string pfad_;
 };

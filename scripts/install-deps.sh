@@ -21,7 +21,16 @@ falbrik_pakete_testen=(
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
   desktop-file-utils appstream man-db
-  emscripten node-acorn
+  emscripten node-acorn nodejs chromium
+)
+# The browser tests' packages come through npm, which some builds of nodejs bring along and
+# Debian's packages as a package of its own: installed only where no npm is found.
+falbrik_pakete_npm=(
+  npm
+)
+# To build the browser edition and serve it (run.sh --web).
+falbrik_pakete_web=(
+  cmake ninja-build emscripten node-acorn nodejs
 )
 # To run every test beside a processor load (tests/unter-last.sh).
 falbrik_pakete_last=(
@@ -35,7 +44,7 @@ falbrik_pakete_paket=(
   desktop-file-utils appstream
 )
 
-# usage: falbrik_install_missing spielen|testen|last|paket
+# usage: falbrik_install_missing spielen|testen|last|paket|web|npm
 falbrik_install_missing() {
   local -n pakete="falbrik_pakete_$1"
   local installed missing=() p

@@ -1,0 +1,27 @@
+# Puts the site together: the page, the compiled model, the layout's pictures and the game's
+# faces and bricks, and a service worker that keeps exactly these files for playing offline.
+# Its cache is named after a hash of them all, so every change makes browsers fetch the new set.
+# usage: cmake -DQUELLEN=<repository> -DSEITE=<web/seite> -DPROGRAMM=<folder of falbrik.js>
+#              -DZIEL=<site folder> -P seite.cmake
+file(REMOVE_RECURSE ${ZIEL})
+file(COPY ${SEITE}/ DESTINATION ${ZIEL} PATTERN sw.js.in EXCLUDE)
+file(COPY ${PROGRAMM}/falbrik.js ${PROGRAMM}/falbrik.wasm DESTINATION ${ZIEL})
+file(GLOB bilder ${QUELLEN}/gui/bilder/*.jpg ${QUELLEN}/gui/bilder/falbrik-*.png)
+file(COPY ${bilder} DESTINATION ${ZIEL}/bilder)
+file(GLOB gfx ${QUELLEN}/system/gfx/*.jpg)
+file(COPY ${gfx} DESTINATION ${ZIEL}/system/gfx)
+
+file(GLOB_RECURSE dateien LIST_DIRECTORIES false RELATIVE ${ZIEL} ${ZIEL}/*)
+list(SORT dateien)
+set(summen "")
+set(liste "    './',\n")
+foreach(datei IN LISTS dateien)
+    file(SHA256 ${ZIEL}/${datei} summe)
+    string(APPEND summen "${datei} ${summe}\n")
+    string(APPEND liste "    './${datei}',\n")
+endforeach()
+file(READ ${SEITE}/sw.js.in vorlage)
+string(SHA256 VERSION "${summen}${vorlage}")
+string(SUBSTRING ${VERSION} 0 16 VERSION)
+set(DATEIEN "${liste}")
+configure_file(${SEITE}/sw.js.in ${ZIEL}/sw.js @ONLY)

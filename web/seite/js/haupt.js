@@ -1,0 +1,105 @@
+// The page: loads the window model, builds the window from its plan and passes every event
+// through gib(), which keeps the table's file and the storage in step, shows what the model
+// holds afterwards and then the message of an error, as the desktop's error box does.
+import ladeFalbrik from '../falbrik.js';
+import { Ansicht } from './ansicht.js';
+import { Eingaben } from './eingaben.js';
+import { passeMassstab } from './massstab.js';
+import { Speicher } from './speicher.js';
+import { richteTabelleEin } from './tabelle.js';
+import { Uhren } from './uhren.js';
+import { Zugang } from './zugang.js';
+
+const falbrik = await ladeFalbrik();
+const plan = falbrik.plan();
+const modell = new falbrik.Fenstermodell();
+
+const fenster = document.getElementById('fenster');
+const rahmen = document.getElementById('rahmen');
+const dialog = document.getElementById('meldung');
+
+const ansicht = new Ansicht(plan, fenster);
+const zugang = new Zugang(plan, ansicht, document.getElementById('ansage'));
+const speicher = new Speicher(falbrik.FS, plan.tabelle, plan.meldungen);
+const edtName = ansicht.element('edtName');
+
+// The desktop's error box: its text ends with a period it adds itself.
+function zeigeMeldung(text) {
+  document.getElementById('meldungstext').textContent = `${text}.`;
+  if (!dialog.open) {
+    dialog.showModal();
+  }
+}
+dialog.addEventListener('close', () => {
+  if (!edtName.hidden && edtName.offsetParent !== null) {
+    edtName.focus();
+  } else {
+    fenster.focus();
+  }
+});
+
+let fokusWechsel = 0;
+let uhren;
+
+function spiegle() {
+  const zustand = modell.zustand();
+  ansicht.spiegle(zustand);
+  zugang.spiegle(zustand);
+  uhren.spiegle(zustand.uhren);
+  fenster.dataset.bildschirm = zustand.bildschirm;
+  if (zustand.fokusWechsel !== fokusWechsel) {
+    fokusWechsel = zustand.fokusWechsel;
+    (zustand.fokus === 'name' ? edtName : fenster).focus();
+  }
+  if (zustand.beendet) {
+    uhren.halteAn();
+    document.getElementById('buehne').hidden = true;
+    document.getElementById('tabelle').hidden = true;
+    document.getElementById('beendet').hidden = false;
+  }
+}
+
+// handler(modell) returns the message of the error the model threw, or null.
+function gib(handler) {
+  speicher.vorDemEreignis();
+  let fehler;
+  try {
+    fehler = handler(modell);
+  } finally {
+    fehler = speicher.nachDemEreignis() ?? fehler;
+    spiegle();
+  }
+  if (fehler !== null && fehler !== undefined) {
+    zeigeMeldung(fehler);
+  }
+}
+
+uhren = new Uhren({
+  Timer1: () => gib((m) => m.Timer1Timer()),
+  tmrCredits: () => gib((m) => m.tmrCreditsTimer()),
+  tmrGameover: () => gib((m) => m.gameoverSchliessen()),
+});
+
+new Eingaben(plan, ansicht, modell, (text, leer) => falbrik.istTippbar(text, leer), gib);
+richteTabelleEin(speicher, zeigeMeldung);
+
+const leiste = document.getElementById('tabelle');
+const passe = () => passeMassstab(ansicht, rahmen, fenster, leiste);
+window.addEventListener('resize', passe);
+passe();
+
+// Every face a button can show, read once, so that a press shows its face at once.
+for (const knopf of plan.knoepfe) {
+  for (const datei of [knopf.gedrueckt, knopf.normal]) {
+    const probe = new Image();
+    probe.src = datei;
+  }
+}
+
+spiegle();
+fenster.focus();
+document.documentElement.dataset.bereit = '';
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}
