@@ -3,14 +3,12 @@
 // each.
 
 #include "anwendung.h"
+#include "bildmessung.h"
 #include "spielfeld.h"
 #include "tdiegui.h"
 
-#include <QElapsedTimer>
-#include <QWindow>
-#include <chrono>
+#include <QCoreApplication>
 #include <cstdio>
-#include <time.h>
 
 namespace {
 
@@ -23,22 +21,6 @@ void fuelleFeld(Spielfeld& feld) {
             feld.setzeZelle(x, y, luecke ? Spielfeld::leer : (x + y) % 7);
         }
     }
-}
-
-// This thread's processor time: what a busy machine takes from the wall clock stays out of it.
-long long rechenzeitNs() {
-    timespec zeit{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
-    return static_cast<long long>(zeit.tv_sec) * 1000000000LL + zeit.tv_nsec;
-}
-
-bool warteAufSichtbar(QWidget& fenster) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!fenster.windowHandle()->isExposed() && uhr.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return fenster.windowHandle()->isExposed();
 }
 
 int reihenMessung(TdieGUI& fenster, int anzahl) {
@@ -62,24 +44,17 @@ int reihenMessung(TdieGUI& fenster, int anzahl) {
         QCoreApplication::processEvents();
 
         const int reihenVorher = steuerung.reihen();
-        const auto beginn = std::chrono::steady_clock::now();
-        const long long rechenBeginn = rechenzeitNs();
         // What follows a lock: the full row goes, the well is redrawn, the next piece spawns.
-        steuerung.neuerStein(3);
-        fenster.spiegle();
-        fenster.repaint();
-        QCoreApplication::processEvents();
-        const auto dauer = std::chrono::steady_clock::now() - beginn;
-        const long long rechendauer = rechenzeitNs() - rechenBeginn;
-
+        const Bildzeit zeit = messeBild(fenster, [&] {
+            steuerung.neuerStein(3);
+            fenster.spiegle();
+        });
         if (steuerung.reihen() != reihenVorher + 1) {
             std::fputs("the controller removed no row\n", stderr);
             return 1;
         }
         if (i >= 0) {
-            std::printf("reihe %lld\nreihenrechenzeit %lld\n",
-                        static_cast<long long>(std::chrono::nanoseconds(dauer).count()),
-                        rechendauer);
+            gibAus(zeit);
         }
     }
     return 0;

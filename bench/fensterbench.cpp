@@ -2,12 +2,15 @@
 // X display: the time from the fork to the first frame the X server receives, the processor time
 // and memory used by then, and the peak memory once the program has settled at its menu, each
 // the median of several starts taken in turns; then the time to remove a row with the full
-// redraw of the well and the repaint of the window.
+// redraw of the well, and from an arrow key, each to the frame painted after it.
 //
 // usage: fensterbench [-s FACTOR] [STARTS [PROGRAM...]]    (on an X display)
+//        fensterbench [-s FACTOR] -t ROUNDS TASTENBILD...
 //
 // -s sets QT_SCALE_FACTOR for every program. Programs given are measured in place of the game,
-// each in its own column, to weigh a change against the build without it in one run.
+// each in its own column, to weigh a change against the build without it in one run. -t times
+// the arrow keys alone with the tastenbild programs given, built from different trees: ROUNDS
+// runs of each in turns, pooled.
 
 #include "kindlauf.h"
 #include "startbeobachter.h"
@@ -24,7 +27,8 @@
 namespace {
 
 constexpr double bildDauerMs = 1000.0 / 60.0;
-constexpr int reihenLaeufe = 300;
+// Row removals or keys in one run of a redraw benchmark.
+constexpr int bildLaeufe = 300;
 // Long enough for whatever the game leaves until after its first frame to have run.
 constexpr std::chrono::milliseconds nachlauf{500};
 
@@ -75,22 +79,66 @@ std::vector<double> millisekunden(const std::vector<long long>& nanosekunden) {
     for (const long long ns : nanosekunden) {
         ms.push_back(static_cast<double>(ns) / 1e6);
     }
-    if (ms.size() != static_cast<std::size_t>(reihenLaeufe)) {
-        throw std::runtime_error("the row removal run reported too few timings");
+    if (ms.size() != static_cast<std::size_t>(bildLaeufe)) {
+        throw std::runtime_error("a redraw run reported too few timings");
     }
     return ms;
 }
 
-void reihenZeile(const std::string& plattform, const Aufruf::Umgebung& umgebung) {
-    const Kindlauf lauf = Kindlauf::starte(
-        {FALBRIK_FENSTER, {std::to_string(reihenLaeufe)}, FALBRIK_QUELLE, umgebung});
-    const std::vector<double> ms = millisekunden(lauf.werte("reihe"));
-    const std::vector<double> rechenMs = millisekunden(lauf.werte("reihenrechenzeit"));
-    const double mitte = median(ms);
-    std::printf("row removal + repaint, %-10s median %6.3f ms = %.3f frame, 95%% %6.3f ms, "
-                "max %6.3f ms; processor time median %6.3f ms = %.3f frame\n",
-                (plattform + ":").c_str(), mitte, mitte / bildDauerMs, quantil(ms, 0.95),
-                quantil(ms, 1.0), median(rechenMs), median(rechenMs) / bildDauerMs);
+struct Bildzeiten {
+    std::vector<double> ms;
+    std::vector<double> rechenMs;
+};
+
+// Each program runs `runden` times, the programs in turns; its timings are pooled.
+std::vector<Bildzeiten> bildMessungen(const std::vector<std::string>& programme, int runden,
+                                      const Aufruf::Umgebung& umgebung) {
+    std::vector<Bildzeiten> zeiten(programme.size());
+    for (int runde = 0; runde < runden; ++runde) {
+        for (std::size_t p = 0; p < programme.size(); ++p) {
+            const Kindlauf lauf = Kindlauf::starte(
+                {programme[p], {std::to_string(bildLaeufe)}, FALBRIK_QUELLE, umgebung});
+            const std::vector<double> ms = millisekunden(lauf.werte("dauer"));
+            const std::vector<double> rechenMs = millisekunden(lauf.werte("rechenzeit"));
+            zeiten[p].ms.insert(zeiten[p].ms.end(), ms.begin(), ms.end());
+            zeiten[p].rechenMs.insert(zeiten[p].rechenMs.end(), rechenMs.begin(), rechenMs.end());
+        }
+    }
+    return zeiten;
+}
+
+void bildZeile(const std::string& was, const Bildzeiten& zeiten) {
+    const double mitte = median(zeiten.ms);
+    const double oben = quantil(zeiten.ms, 0.95);
+    const double hoechst = quantil(zeiten.ms, 1.0);
+    const double rechenMitte = median(zeiten.rechenMs);
+    std::printf("%-34s median %6.3f ms = %.3f frame, 95%% %6.3f ms = %.3f, max %6.3f ms = %.3f; "
+                "processor time median %6.3f ms = %.3f frame\n",
+                (was + ":").c_str(), mitte, mitte / bildDauerMs, oben, oben / bildDauerMs, hoechst,
+                hoechst / bildDauerMs, rechenMitte, rechenMitte / bildDauerMs);
+}
+
+void bildZeilen(const std::string& plattform, const Aufruf::Umgebung& umgebung) {
+    bildZeile("row removal + repaint, " + plattform,
+              bildMessungen({FALBRIK_FENSTER}, 1, umgebung)[0]);
+    bildZeile("key to frame, " + plattform, bildMessungen({TASTENBILD}, 1, umgebung)[0]);
+}
+
+void tastenZeilen(const std::string& plattform, const std::vector<std::string>& programme,
+                  int runden, const Aufruf::Umgebung& umgebung) {
+    const std::vector<Bildzeiten> zeiten = bildMessungen(programme, runden, umgebung);
+    for (std::size_t p = 0; p < programme.size(); ++p) {
+        bildZeile(plattform + " " + programme[p], zeiten[p]);
+    }
+}
+
+// The programs' key timings side by side, on the X display and offscreen.
+void tastenVergleich(const std::vector<std::string>& programme, int runden,
+                     Aufruf::Umgebung umgebung) {
+    std::printf("key to frame, %d runs of %d keys each, in turns\n", runden, bildLaeufe);
+    tastenZeilen("xcb", programme, runden, umgebung);
+    umgebung.emplace_back("QT_QPA_PLATFORM", "offscreen");
+    tastenZeilen("offscreen", programme, runden, umgebung);
 }
 
 // programme[0] is the bare window; all are started in turns.
@@ -147,28 +195,41 @@ int main(int argc, char** argv) {
         umgebung.emplace_back("QT_SCALE_FACTOR", skalierung);
         argumente.erase(argumente.begin(), argumente.begin() + 2);
     }
+    const bool nurTasten = !argumente.empty() && argumente[0] == "-t";
+    if (nurTasten) {
+        argumente.erase(argumente.begin());
+    }
     const int starts = argumente.empty() ? 21 : std::atoi(argumente[0].c_str());
     const char* anzeige = std::getenv("DISPLAY");
-    if (starts < 1 || anzeige == nullptr) {
-        std::fputs("usage: fensterbench [-s FACTOR] [STARTS [PROGRAM...]]   (on an X display)\n",
+    if (starts < 1 || anzeige == nullptr || (nurTasten && argumente.size() < 2)) {
+        std::fputs("usage: fensterbench [-s FACTOR] [STARTS [PROGRAM...]]   (on an X display)\n"
+                   "       fensterbench [-s FACTOR] -t ROUNDS TASTENBILD...\n",
                    stderr);
         return 2;
     }
-    std::vector<std::string> programme = {LEERES_FENSTER};
+    std::vector<std::string> programme;
     if (argumente.size() > 1) {
-        programme.insert(programme.end(), argumente.begin() + 1, argumente.end());
-    } else {
-        programme.emplace_back(FALBRIK);
+        programme.assign(argumente.begin() + 1, argumente.end());
+    }
+    if (!nurTasten) {
+        if (programme.empty()) {
+            programme.emplace_back(FALBRIK);
+        }
+        programme.insert(programme.begin(), LEERES_FENSTER);
     }
 
     try {
+        if (nurTasten) {
+            tastenVergleich(programme, starts, umgebung);
+            return 0;
+        }
         std::printf("xcb on %s, QT_SCALE_FACTOR %s, medians of %d starts each\n", anzeige,
                     skalierung.c_str(), starts);
         startZeilen(programme, starts, umgebung);
         std::printf("\n");
-        reihenZeile("xcb", umgebung);
+        bildZeilen("xcb", umgebung);
         umgebung.emplace_back("QT_QPA_PLATFORM", "offscreen");
-        reihenZeile("offscreen", umgebung);
+        bildZeilen("offscreen", umgebung);
     } catch (const std::exception& fehler) {
         std::fprintf(stderr, "fensterbench: %s\n", fehler.what());
         return 1;

@@ -80,7 +80,6 @@ void TdieGUI::erzeugeHighscoreListe() {
 // Every score ends a blank to the right of its column, and a name too wide for its row is cut a
 // blank short of its score. A row the model empties loses what a screen reader was told of it.
 void TdieGUI::spiegleListe() {
-    const int abstand = QFontMetrics(lblKeineEintraege->font()).horizontalAdvance(' ');
     const auto& liste = modell_.liste();
     for (std::size_t platz = 0; platz < liste.size(); ++platz) {
         const Fenstermodell::Listenzeile& zeile = liste[platz];
@@ -100,6 +99,9 @@ void TdieGUI::spiegleListe() {
             }
             continue;
         }
+        // Measured only for a row shown: the mirror in the constructor must not load the fonts
+        // before the first frame.
+        const int abstand = QFontMetrics(lblKeineEintraege->font()).horizontalAdvance(' ');
         wert->setText(QString::fromLatin1(zeile.punkte.c_str()));
         wert->move(punkteSpalte + abstand - wert->width(), wert->y());
         name->setzeTextHoechstens(alsText(zeile.name), wert->x() - abstand - name->x());
