@@ -49,22 +49,36 @@ export class Speicher {
     }
   }
 
-  vorDemEreignis() {
-    this.vorher = gespeicherteTabelle();
-    if (this.vorher === null) {
+  // The file as the storage holds it, or none.
+  gleiche(text) {
+    if (text === null) {
       if (this.FS.analyzePath(this.pfad).exists) {
         this.FS.unlink(this.pfad);
       }
     } else {
-      this.FS.writeFile(this.pfad, alsBytes(this.vorher));
+      this.FS.writeFile(this.pfad, alsBytes(text));
     }
   }
 
+  vorDemEreignis() {
+    this.vorher = gespeicherteTabelle();
+    this.gleiche(this.vorher);
+  }
+
+  // A table the storage refused is not kept in the file either: the next event reads what the
+  // storage holds, and the refusal is reported once, for the write that met it.
   nachDemEreignis() {
     if (!this.FS.analyzePath(this.pfad).exists) {
       return null;
     }
     const jetzt = alsText(this.FS.readFile(this.pfad));
-    return jetzt === this.vorher ? null : this.speichere(jetzt);
+    if (jetzt === this.vorher) {
+      return null;
+    }
+    const fehler = this.speichere(jetzt);
+    if (fehler) {
+      this.gleiche(gespeicherteTabelle());
+    }
+    return fehler;
   }
 }
