@@ -5,8 +5,9 @@
 //   2. what a first visit fetches besides the pictures, compressed as a server would send it;
 //   3. a key to the frame that shows its move, Left and Right in a running game;
 //   4. the frames of a game whose gravity ticks every 100 ms, the top level's interval.
-// usage: node web/bench/seitenbench.mjs [loads of each page, 21] [key presses, 300]
-// FALBRIK_SITE names the built site (build-web/site by default), as for the browser tests.
+// usage: node web/bench/seitenbench.mjs [loads of each page, 21] [key presses, 300] [site...]
+// FALBRIK_SITE names the built site (build-web/site by default), as for the browser tests. Other
+// site folders given load in turn with it in 1., another build against this one.
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -17,6 +18,7 @@ import { site, starteBrowser, starteServer } from '../tests/browser.mjs';
 const hier = dirname(fileURLToPath(import.meta.url));
 const ladungen = Number(process.argv[2] ?? 21);
 const anschlaege = Number(process.argv[3] ?? 300);
+const andere = process.argv.slice(4);
 const frame = 1000 / 60;
 const fenster = { viewport: { width: 420, height: 620 } };
 
@@ -92,24 +94,29 @@ async function ladeKalt(browser, adresse, spiel) {
   return zeiten;
 }
 
-async function erstesBild(browser, spiel, leer) {
-  const reihen = { spiel: [], leer: [] };
+// Each game's site and the bare page in turn, each load in a fresh context.
+async function erstesBild(browser, spiele, leer) {
+  const reihen = spiele.map(() => []);
+  const leere = [];
   for (let i = 0; i < ladungen; ++i) {
-    reihen.spiel.push(await ladeKalt(browser, spiel, true));
-    reihen.leer.push(await ladeKalt(browser, leer, false));
+    for (const [j, spiel] of spiele.entries()) {
+      reihen[j].push(await ladeKalt(browser, spiel.adresse, true));
+    }
+    leere.push(await ladeKalt(browser, leer, false));
   }
-  const { bilder, gemalt } = reihen.spiel.at(-1);
-  console.log(`\n1. First paint, ${ladungen} cold loads of each, alternating (medians; the menu:`
-    + ` ${gemalt} of its ${bilder} pictures reported painted)`);
-  console.log('   | | game | bare page | ratio |');
+  const { bilder, gemalt } = reihen[0].at(-1);
+  console.log(`\n1. First paint, ${ladungen} cold loads of each, in turn (medians; the menu:`
+    + ` ${gemalt} of its ${bilder} pictures reported painted; ratios are medians of each round's)`);
+  console.log(`   | | ${spiele.map((s) => s.name).join(' | ')} | bare page | `
+    + `${spiele.map((s) => `ratio ${s.name}`).join(' | ')} |`);
   for (const [name, feld] of [['menu painted (last picture)', 'menue'],
-    ['first contentful paint', 'erstesBild']]) {
-    const s = median(reihen.spiel.map((z) => z[feld]));
-    const l = median(reihen.leer.map((z) => z[feld]));
-    const verhaeltnis = median(reihen.spiel.map((z, j) => z[feld] / reihen.leer[j][feld]));
-    console.log(`   | ${name} | ${ms(s)} | ${ms(l)} | ${verhaeltnis.toFixed(2)} |`);
+    ['first contentful paint', 'erstesBild'], ['page ready', 'bereit']]) {
+    const spalten = reihen.map((reihe) => ms(median(reihe.map((z) => z[feld]))));
+    const verhaeltnisse = reihen.map((reihe) =>
+      median(reihe.map((z, k) => z[feld] / leere[k].menue)).toFixed(2));
+    console.log(`   | ${name} | ${spalten.join(' | ')} | ${ms(median(leere.map((z) => z.menue)))}`
+      + ` | ${verhaeltnisse.join(' | ')} |`);
   }
-  console.log(`   | game's page ready | ${ms(median(reihen.spiel.map((z) => z.bereit)))} | | |`);
 }
 
 // The files the page fetches on its first visit, by Playwright's network events; the service
@@ -285,10 +292,15 @@ copyFileSync(join(hier, 'leeresmenue.html'), join(leer, 'index.html'));
 symlinkSync(join(site, 'bilder'), join(leer, 'bilder'));
 const spielServer = await starteServer();
 const leerServer = await starteServer(leer);
+const andereServer = [];
+for (const ordner of andere) {
+  andereServer.push({ name: ordner, ...await starteServer(ordner) });
+}
 const browser = await starteBrowser();
 try {
   console.log(`FALBRIK in ${browser.version()}, site ${site}`);
-  await erstesBild(browser, spielServer.adresse, leerServer.adresse);
+  await erstesBild(browser, [{ name: 'game', ...spielServer }, ...andereServer],
+    leerServer.adresse);
   await uebertragung(browser, spielServer.adresse);
   await tasteZumBild(browser, spielServer.adresse);
   await bilderProSekunde(browser, spielServer.adresse);
@@ -296,5 +308,8 @@ try {
   await browser.close();
   await spielServer.beenden();
   await leerServer.beenden();
+  for (const server of andereServer) {
+    await server.beenden();
+  }
   rmSync(leer, { recursive: true });
 }
