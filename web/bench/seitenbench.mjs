@@ -174,56 +174,84 @@ async function neuesSpiel(browser, adresse, vorbereitung) {
 }
 
 // A key's way to its frame: from the keydown's time stamp to the first animation frame after the
-// window changed, measured in the page. Listeners on window hear the key before and after the
-// page's own on the document; if the window changed in between, the key moved the piece.
-async function tasteZumBild(browser, adresse) {
-  const { kontext, seite } = await neuesSpiel(browser, adresse);
-  await seite.evaluate(() => {
-    let geaendert = false;
-    new MutationObserver(() => {
-      geaendert = true;
-    }).observe(document.getElementById('fenster'),
-      { subtree: true, childList: true, attributes: true, characterData: true });
-    window.dauern = [];
-    window.behandelt = [];
-    window.unbewegt = 0;
-    let vorDerSeite = 0;
-    addEventListener('keydown', () => {
-      geaendert = false;
-      vorDerSeite = performance.now();
-    }, true);
-    addEventListener('keydown', (e) => {
-      const beginn = e.timeStamp;
-      window.behandelt.push(performance.now() - vorDerSeite);
-      if (!geaendert) {
-        ++window.unbewegt;
-        window.gemessen = Promise.resolve();
-        return;
-      }
-      window.gemessen = new Promise((weiter) => requestAnimationFrame(() => {
-        window.dauern.push(performance.now() - beginn);
-        weiter();
-      }));
-    });
+// page changed, measured in the page. Listeners on window hear the key before and after the
+// page's own on the document; if the page changed in between, the key moved something.
+function messeTasten() {
+  let geaendert = false;
+  new MutationObserver(() => {
+    geaendert = true;
+  }).observe(document.body, { subtree: true, childList: true, attributes: true,
+    characterData: true });
+  window.dauern = [];
+  window.behandelt = [];
+  window.unbewegt = 0;
+  let vorDerSeite = 0;
+  addEventListener('keydown', () => {
+    geaendert = false;
+    vorDerSeite = performance.now();
+  }, true);
+  addEventListener('keydown', (e) => {
+    const beginn = e.timeStamp;
+    window.behandelt.push(performance.now() - vorDerSeite);
+    if (!geaendert) {
+      ++window.unbewegt;
+      window.gemessen = Promise.resolve();
+      return;
+    }
+    window.gemessen = new Promise((weiter) => requestAnimationFrame(() => {
+      window.dauern.push(performance.now() - beginn);
+      weiter();
+    }));
   });
+}
+
+// The bare page's stand-in for a game: each arrow moves its picture by a pixel.
+function bewegeBild() {
+  const bild = document.querySelector('img');
+  bild.style.position = 'relative';
+  let x = 0;
+  document.addEventListener('keydown', (e) => {
+    x += e.key === 'ArrowLeft' ? -1 : 1;
+    bild.style.left = `${x}px`;
+  });
+}
+
+async function tippe(seite) {
   for (let i = 0; i < anschlaege; ++i) {
     // Twice the same way, then twice back: the piece stays near the middle.
     await seite.keyboard.press(i % 4 < 2 ? 'ArrowLeft' : 'ArrowRight');
     await seite.evaluate(() => window.gemessen);
     await seite.waitForTimeout(10 + (i * 7) % 30);
   }
-  const { dauern, behandelt, unbewegt, schirm } = await seite.evaluate(() => ({
-    dauern: window.dauern, behandelt: window.behandelt, unbewegt: window.unbewegt,
-    schirm: document.getElementById('fenster').dataset.bildschirm }));
+  return seite.evaluate(() => ({ dauern: window.dauern, behandelt: window.behandelt,
+    unbewegt: window.unbewegt }));
+}
+
+async function tasteZumBild(browser, adresse, leer) {
+  const spiel = await neuesSpiel(browser, adresse);
+  await spiel.seite.evaluate(messeTasten);
+  const imSpiel = await tippe(spiel.seite);
+  await spiel.kontext.close();
+
+  const kontext = await browser.newContext(fenster);
+  const seite = await kontext.newPage();
+  await seite.goto(leer);
+  await seite.evaluate(bewegeBild);
+  await seite.evaluate(messeTasten);
+  const aufDerLeeren = await tippe(seite);
   await kontext.close();
-  console.log(`\n3. Key to frame: ${anschlaege} presses of Left and Right, ${dauern.length} moved`
-    + ` the piece (${unbewegt} found it blocked; the window shows ${schirm} at the end)`);
-  console.log('   | | p50 | p95 | max |');
-  for (const [name, werte] of [['to the frame', dauern], ['the page\'s handler alone', behandelt]]) {
+
+  console.log(`\n3. Key to frame: ${anschlaege} presses of Left and Right, ${imSpiel.dauern.length}`
+    + ` moved the piece (${imSpiel.unbewegt} found it blocked); the same keys on the bare page,`
+    + ' where each moves the picture by a pixel');
+  console.log('   | | p50 | p95 | max | p95 in frames of 60 Hz |');
+  for (const [name, werte] of [['game: to the frame', imSpiel.dauern],
+    ['game: the page\'s handler alone', imSpiel.behandelt],
+    ['bare page: to the frame', aufDerLeeren.dauern],
+    ['bare page: its handler alone', aufDerLeeren.behandelt]]) {
     const reihe = [0.5, 0.95, 1].map((q) => quantil(werte, q));
-    console.log(`   | ${name}, ms | ${reihe.map((w) => w.toFixed(1)).join(' | ')} |`);
-    console.log(`   | ${name}, frames of 60 Hz | `
-      + `${reihe.map((w) => (w / frame).toFixed(2)).join(' | ')} |`);
+    console.log(`   | ${name} | ${reihe.map((w) => ms(w)).join(' | ')} | `
+      + `${(reihe[1] / frame).toFixed(2)} |`);
   }
 }
 
@@ -302,7 +330,7 @@ try {
   await erstesBild(browser, [{ name: 'game', ...spielServer }, ...andereServer],
     leerServer.adresse);
   await uebertragung(browser, spielServer.adresse);
-  await tasteZumBild(browser, spielServer.adresse);
+  await tasteZumBild(browser, spielServer.adresse, leerServer.adresse);
   await bilderProSekunde(browser, spielServer.adresse);
 } finally {
   await browser.close();
