@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <random>
 
 // Where the controller gets its chance from; tests hand in a scripted source.
@@ -14,6 +15,8 @@ public:
 class UhrZufall : public Zufallsquelle {
 public:
     UhrZufall();
+    // As seeded at that second of the clock: the same pieces as a game started then.
+    explicit UhrZufall(std::time_t sekunde);
     unsigned int naechste() override;
 
 private:

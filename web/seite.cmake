@@ -11,6 +11,15 @@ file(COPY ${bilder} DESTINATION ${ZIEL}/bilder)
 file(GLOB gfx ${QUELLEN}/system/gfx/*.jpg)
 file(COPY ${gfx} DESTINATION ${ZIEL}/system/gfx)
 
+# Every module the page imports is named in it, so that the browser fetches them all at once
+# instead of one level of imports after the other.
+file(GLOB module RELATIVE ${ZIEL} ${ZIEL}/falbrik.js ${ZIEL}/js/*.js)
+set(VORLADEN "")
+foreach(modul IN LISTS module)
+    string(APPEND VORLADEN "<link rel=\"modulepreload\" href=\"${modul}\">\n")
+endforeach()
+configure_file(${SEITE}/index.html ${ZIEL}/index.html @ONLY)
+
 file(GLOB_RECURSE dateien LIST_DIRECTORIES false RELATIVE ${ZIEL} ${ZIEL}/*)
 list(SORT dateien)
 set(summen "")

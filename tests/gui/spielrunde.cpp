@@ -6,9 +6,14 @@
 #include <QTest>
 #include <QTimerEvent>
 #include <stdexcept>
+#include <utility>
 
 Spielrunde::Spielrunde(unsigned int stein, Spielordner::Bilder bilder, const QString& bilderQuelle)
-    : ordner(bilder, bilderQuelle), fenster(std::make_unique<FesterZufall>(stein)) {
+    : Spielrunde(std::make_unique<FesterZufall>(stein), bilder, bilderQuelle) {}
+
+Spielrunde::Spielrunde(std::unique_ptr<Zufallsquelle> zufall, Spielordner::Bilder bilder,
+                       const QString& bilderQuelle)
+    : ordner(bilder, bilderQuelle), fenster(std::move(zufall)) {
     for (QTimer* timer : {fenster.Timer1, fenster.tmrCredits, fenster.tmrGameover}) {
         timer->installEventFilter(&sperre_);
     }

@@ -27,6 +27,9 @@ public:
     explicit Spielrunde(unsigned int stein = 0,
                         Spielordner::Bilder bilder = Spielordner::Bilder::kopie,
                         const QString& bilderQuelle = {});
+    // Dealing from another source.
+    Spielrunde(std::unique_ptr<Zufallsquelle> zufall, Spielordner::Bilder bilder,
+               const QString& bilderQuelle = {});
 
     Spielordner ordner;
     Meldungsrekorder rekorder;

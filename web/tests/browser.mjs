@@ -9,9 +9,10 @@ import { chromium } from 'playwright-core';
 const hier = dirname(fileURLToPath(import.meta.url));
 export const site = resolve(process.env.FALBRIK_SITE ?? join(hier, '../../build-web/site'));
 
-// Starts the server on a free port; returns its address and a way to stop it.
-export async function starteServer() {
-  const prozess = spawn(process.execPath, [join(hier, '../dienen.mjs'), site, '0'],
+// Starts the server on a free port, for the site or another folder; returns its address and a
+// way to stop it.
+export async function starteServer(wurzel = site) {
+  const prozess = spawn(process.execPath, [join(hier, '../dienen.mjs'), wurzel, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   let ausgabe = '';
   for await (const stueck of prozess.stdout) {

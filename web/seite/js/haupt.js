@@ -88,17 +88,26 @@ const passe = () => passeMassstab(ansicht, rahmen, fenster, leiste);
 window.addEventListener('resize', passe);
 passe();
 
-// Every face a button can show, read once, so that a press shows its face at once.
-for (const knopf of plan.knoepfe) {
-  for (const datei of [knopf.gedrueckt, knopf.normal]) {
-    const probe = new Image();
-    probe.src = datei;
+// Every face a button can show, read once, so that a press shows its face at once; after the
+// pictures the window shows, which would otherwise share the connections with them.
+function leseGesichter() {
+  for (const knopf of plan.knoepfe) {
+    for (const datei of [knopf.gedrueckt, knopf.normal]) {
+      const probe = new Image();
+      probe.src = datei;
+    }
   }
 }
 
 spiegle();
 fenster.focus();
 document.documentElement.dataset.bereit = '';
+
+if (document.readyState === 'complete') {
+  leseGesichter();
+} else {
+  window.addEventListener('load', leseGesichter, { once: true });
+}
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -1,0 +1,60 @@
+// One highscore.fa in both editions: the desktop window (offscreen, through the program
+// FALBRIK_DESKTOP, built with the tests) and the browser page are given the same bytes, with a
+// name in Latin-1, a name whose first byte is beyond ASCII (its check digit takes a negative
+// remainder), a line whose check digit is wrong and more valid lines than the list has places.
+// Both list the same ten names and scores, and leave the same file behind.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { after, before, test } from 'node:test';
+import { gespeichert, oeffne, starteBrowser, starteServer } from './browser.mjs';
+
+const programm = process.env.FALBRIK_DESKTOP;
+
+const tabelle = [
+  '90;Emil;18;', '150;\xd6laf;4;', '50;Ida;8;', '200;Zacharias;3;', '140;J\xf6rg;9;',
+  '130;Anna;9;', '80;Frieda;8;', '120;Bert;9;', '110;Carl;9;', '70;Gustav;8;', '100;Dora;9;',
+  '60;Heike;8;',
+].map((zeile) => `${zeile}\r\n`).join('');
+
+let server;
+let browser;
+before(async () => {
+  server = await starteServer();
+  browser = await starteBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.beenden();
+});
+
+function aufDemDesktop() {
+  const lauf = spawnSync(programm, ['liste'], { input: Buffer.from(tabelle, 'latin1'),
+    timeout: 60000 });
+  assert.equal(lauf.status, 0, lauf.stderr.toString());
+  const ausgabe = lauf.stdout;
+  const trenner = ausgabe.indexOf('--\n');
+  return {
+    liste: ausgabe.subarray(0, trenner).toString('utf8').split('\n').slice(0, -1),
+    datei: ausgabe.subarray(trenner + 3).toString('latin1'),
+  };
+}
+
+test('the desktop and the browser list the same ten entries from one file',
+  { skip: !programm && 'FALBRIK_DESKTOP names no desktop program' }, async () => {
+    const desktop = aufDemDesktop();
+
+    const kontext = await browser.newContext();
+    const { seite, fehler } = await oeffne(kontext, server.adresse, { tabelle });
+    await seite.locator('#imgHighscores').click();
+    await seite.waitForFunction(() => document.getElementById('fenster').dataset.bildschirm === 'list');
+    const liste = await seite.$$eval('#pnlMenu .listenzeile:not([hidden])',
+      (zeilen) => zeilen.map((z) => z.textContent));
+
+    assert.deepEqual(liste, desktop.liste);
+    assert.equal(liste.length, 20, liste.join(' '));
+    assert.ok(liste.includes('\xd6laf') && liste.includes('J\xf6rg'), liste.join(' '));
+    assert.ok(!liste.includes('Zacharias'), 'a wrong check digit drops the line');
+    assert.equal(await gespeichert(seite), desktop.datei);
+    assert.deepEqual(fehler, []);
+    await kontext.close();
+  });
