@@ -102,7 +102,11 @@ aufraeumen() {
 starte_weston() {
     export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=falbrik-e2e
     unset QT_SCALE_FACTOR
+    # No key repeat: Qt repeats a key on Wayland itself, and on a loaded machine it may see a
+    # key's release late enough to repeat a single Escape, which pauses the game it resumed.
+    printf '[keyboard]\nrepeat-rate=0\n' >"$arbeit/weston.ini"
     weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --idle-time=0 \
+        --config="$arbeit/weston.ini" \
         --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 --scale="$skala" \
         >"$arbeit/weston.log" 2>&1 &
     weston_pid=$!
