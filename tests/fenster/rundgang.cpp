@@ -4,6 +4,7 @@
 #include "bildschirm.h"
 #include "fehler.h"
 #include "festerzufall.h"
+#include "heimweg.h"
 #include "highscore.h"
 #include "schreibsperre.h"
 #include "spielername.h"
@@ -11,7 +12,6 @@
 #include "taste.h"
 
 #include <algorithm>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -735,27 +735,7 @@ bool wiederhole(Lauf& lauf, const Folge& folge) {
 // Backwards from the main menu over the transitions walked: the quit button leads to the
 // program's end, which is no way home.
 void pruefeHeimweg(const std::map<std::string, Knoten>& knoten, Protokoll& protokoll) {
-    std::map<std::string, std::vector<std::string>> vorher;
-    std::deque<std::string> offen;
-    std::set<std::string> daheim;
-    for (const auto& [von, k] : knoten) {
-        for (const auto& [ereignis, nach] : k.kanten) {
-            vorher[nach].push_back(von);
-        }
-        if (k.heim) {
-            daheim.insert(von);
-            offen.push_back(von);
-        }
-    }
-    while (!offen.empty()) {
-        const std::string nach = offen.front();
-        offen.pop_front();
-        for (const std::string& von : vorher[nach]) {
-            if (daheim.insert(von).second) {
-                offen.push_back(von);
-            }
-        }
-    }
+    const std::set<std::string> daheim = mitHeimweg(knoten);
     for (const auto& [schluessel, k] : knoten) {
         if (schluessel != "the program ended" && !daheim.contains(schluessel)) {
             protokoll.merke({{Regel::heimweg, "no way back from " + schluessel}}, k.weg);

@@ -3,6 +3,7 @@
 #include "anwendung.h"
 #include "dreifachklickuhr.h"
 #include "hauptschleife.h"
+#include "heimweg.h"
 #include "knoepfe.h"
 #include "spielrunde.h"
 
@@ -1045,29 +1046,7 @@ Ergebnis erkunde(Dateilage lage, int kappe, bool tief) {
 
     // The way home: backwards from the main menu over the transitions walked, then a player's
     // plain way out where those show none (the states at the cap were not walked on).
-    std::map<std::string, std::vector<std::string>> vorher;
-    for (const auto& [von, k] : knoten) {
-        for (const auto& [ereignis, nach] : k.kanten) {
-            vorher[nach].push_back(von);
-        }
-    }
-    std::set<std::string> daheim;
-    std::deque<std::string> offen;
-    for (const auto& [schluessel, k] : knoten) {
-        if (k.heim) {
-            daheim.insert(schluessel);
-            offen.push_back(schluessel);
-        }
-    }
-    while (!offen.empty()) {
-        const std::string nach = offen.front();
-        offen.pop_front();
-        for (const std::string& von : vorher[nach]) {
-            if (daheim.insert(von).second) {
-                offen.push_back(von);
-            }
-        }
-    }
+    const std::set<std::string> daheim = mitHeimweg(knoten);
     for (const auto& [schluessel, k] : knoten) {
         if (schluessel == "the program ended" || daheim.contains(schluessel)) {
             continue;
