@@ -1,6 +1,7 @@
 #include "bildschirm.h"
 
 #include <sstream>
+#include <utility>
 
 Bildschirm Bildschirm::von(const Fenstermodell& m) {
     namespace plan = fensterplan;
@@ -60,6 +61,19 @@ std::string Bildschirm::name() const {
       << ", list " << eineListe << ", pause " << pause << ", banner " << gameover << ", entry "
       << eintrag << ", game state " << static_cast<int>(zustand);
     return s.str();
+}
+
+std::string Bildschirm::kennung() const {
+    std::string kennung = name() + " |";
+    for (const auto& [gilt, wort] : {std::pair{hilfe, "help"},
+                                     {zurueck, "back"},
+                                     {hilfeButton, "?"},
+                                     {hilfePausiert, "paused-by-help"}}) {
+        if (gilt) {
+            kennung += std::string(" ") + wort;
+        }
+    }
+    return kennung;
 }
 
 void PrintTo(const Bildschirm& b, std::ostream* aus) {

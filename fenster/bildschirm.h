@@ -36,6 +36,8 @@ struct Bildschirm {
     // aside: "main menu", "credits", "list", "game", "pause", "game over" or "entry", or
     // "none of the screens: " and what shows.
     std::string name() const;
+    // The name and what the help toggle works on, as the walks tell states apart by them.
+    std::string kennung() const;
 };
 
 void PrintTo(const Bildschirm& bildschirm, std::ostream* aus);

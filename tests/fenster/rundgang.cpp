@@ -267,16 +267,12 @@ public:
         const Fenstermodell& m = *modell_;
         const Bildschirm b = Bildschirm::von(m);
         std::ostringstream s;
-        s << b.name() << " |";
+        s << b.kennung();
         const auto merke = [&](bool gilt, const char* name) {
             if (gilt) {
                 s << ' ' << name;
             }
         };
-        merke(b.hilfe, "help");
-        merke(b.zurueck, "back");
-        merke(b.hilfeButton, "?");
-        merke(b.hilfePausiert, "paused-by-help");
         for (std::size_t i = 0; i < std::size(uhren); ++i) {
             merke(uhr(uhren[i]).laeuft, uhrenNamen[i]);
         }

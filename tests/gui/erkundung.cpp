@@ -264,16 +264,12 @@ public:
         }
         const Bildschirm b = runde_.bildschirm();
         std::ostringstream s;
-        s << b.name() << " |";
+        s << b.kennung();
         const auto merke = [&](bool gilt, const char* name) {
             if (gilt) {
                 s << ' ' << name;
             }
         };
-        merke(b.hilfe, "help");
-        merke(b.zurueck, "back");
-        merke(b.hilfeButton, "?");
-        merke(b.hilfePausiert, "paused-by-help");
         for (const Uhr uhr : alleUhren) {
             if (timer(fenster_, uhr)->isActive()) {
                 s << ' ' << beschreibe(uhr);
