@@ -7,6 +7,7 @@
 #include "heimweg.h"
 #include "highscore.h"
 #include "schreibsperre.h"
+#include "spielende.h"
 #include "spielername.h"
 #include "tabellenzeile.h"
 #include "taste.h"
@@ -74,15 +75,6 @@ constexpr Tastendruck tasten[] = {
     {"a", 0, 'a'},
 };
 
-// The four ways a game ends with the locks of one gravity step, from the table of ten equal
-// places: at a tie, with a place, at a tie and then with a second lock in the same step with a
-// place, or at a tie and then, with a row the next spawn removes, above it.
-enum class Ende { gleichstand, platz, gleichstandDannPlatz, gleichstandDannReihe };
-constexpr Ende enden[] = {Ende::gleichstand, Ende::platz, Ende::gleichstandDannPlatz,
-                          Ende::gleichstandDannReihe};
-constexpr const char* endenNamen[] = {"at a tie", "with a place", "at a tie, then with a place",
-                                      "at a tie, then above it by a row"};
-
 enum class Uhr { timer1, credits, gameover };
 constexpr Uhr uhren[] = {Uhr::timer1, Uhr::credits, Uhr::gameover};
 constexpr const char* uhrenNamen[] = {"Timer1", "tmrCredits", "tmrGameover"};
@@ -124,7 +116,7 @@ const std::vector<Ereignis>& alleEreignisse() {
             e.push_back({Art::tick, i});
         }
         e.push_back({Art::creditsEnde});
-        for (std::size_t i = 0; i < std::size(enden); ++i) {
+        for (std::size_t i = 0; i < std::size(alleEnden); ++i) {
             e.push_back({Art::ende, i});
         }
         e.push_back({Art::speichernScheitert});
@@ -152,7 +144,7 @@ std::string beschreibe(const Ereignis& e) {
     case Art::creditsEnde:
         return "the credits to their end";
     case Art::ende:
-        return std::string("end ") + endenNamen[e.wahl];
+        return beschreibe(alleEnden[e.wahl]);
     case Art::speichernScheitert:
         return "a save that fails";
     case Art::tabelleUnlesbarAmEnde:
@@ -400,25 +392,9 @@ private:
         tabelle_ = leseTabelle();
     }
 
-    // Lays a J at the top of an empty well over one square (two for a double end), so that the
-    // next gravity step locks it, and with the second square the J that follows, each with a
-    // square above the well. Where a row follows the end, the J's lock fills row 1, and the
-    // spawn after the verdict removes it.
+    // The next gravity step ends the game as `ende` says.
     void endeImNaechstenSchritt(Ende ende) {
-        Steuerung& s = modell_->steuerung();
-        s.spielfeld().leeren();
-        modell_->leereFeld();
-        s.spielfeld().setzeZelle(5, 2, 0);
-        if (ende == Ende::gleichstandDannPlatz) {
-            s.spielfeld().setzeZelle(4, 2, 0);
-        }
-        if (ende == Ende::gleichstandDannReihe) {
-            for (const int x : {0, 1, 2, 3, 6, 7, 8, 9}) {
-                s.spielfeld().setzeZelle(x, 1, 0);
-            }
-        }
-        s.spielfeld().setzePunkte(ende == Ende::platz ? tabellenPunkte : tabellenPunkte - 1);
-        s.neuerStein(typJ);
+        bereiteEndeVor(modell_->steuerung(), *modell_, ende, tabellenPunkte, typJ);
         bewacht([this] { modell_->Timer1Timer(); });
     }
 
@@ -465,7 +441,7 @@ private:
             return;
         case Art::ende:
             schreibeStarttabelle();
-            return endeImNaechstenSchritt(enden[e.wahl]);
+            return endeImNaechstenSchritt(alleEnden[e.wahl]);
         case Art::speichernScheitert:
             std::filesystem::remove_all("system");
             klicke(plan::imgHighscoreSpeichern, Fenstermodell::Maustaste::links);

@@ -124,20 +124,6 @@ std::string beschreibe(Uhr uhr) {
     return {};
 }
 
-std::string beschreibe(Ende ende) {
-    switch (ende) {
-    case Ende::gleichstand:
-        return "end at a tie";
-    case Ende::platz:
-        return "end with a place";
-    case Ende::gleichstandDannPlatz:
-        return "end at a tie, then with a place";
-    case Ende::gleichstandDannReihe:
-        return "end at a tie, then a row removed";
-    }
-    return {};
-}
-
 std::string beschreibe(const Ereignis& e) {
     using Art = Ereignis::Art;
     switch (e.art) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spielende.h"
 #include "spielrunde.h"
 
 #include <string>
@@ -48,16 +49,6 @@ inline constexpr Uhr alleUhren[] = {Uhr::timer1, Uhr::credits, Uhr::gameover};
 
 QTimer* timer(const TdieGUI& fenster, Uhr uhr);
 std::string beschreibe(Uhr uhr);
-
-// The four ways the walk ends a game with the locks of one gravity step, from a table of ten
-// equal places: at a tie, with a place, at a tie and then, with a second lock in the same
-// step, with a place, or at a tie and then, with a row the next spawn removes, above it.
-enum class Ende { gleichstand, platz, gleichstandDannPlatz, gleichstandDannReihe };
-
-inline constexpr Ende alleEnden[] = {Ende::gleichstand, Ende::platz, Ende::gleichstandDannPlatz,
-                                     Ende::gleichstandDannReihe};
-
-std::string beschreibe(Ende ende);
 
 struct Ereignis {
     enum class Art {

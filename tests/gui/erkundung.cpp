@@ -415,25 +415,9 @@ private:
         tabelle_ = leseTabelle();
     }
 
-    // Lays a J at the top of an empty well over one square (two for a double end), so that the
-    // next gravity step locks it, and with the second square the J that follows, each with a
-    // square above the well. Where a row follows the end, the J's lock fills row 1, and the
-    // spawn after the verdict removes it.
+    // The next gravity step ends the game as `ende` says.
     void endeImNaechstenSchritt(Ende ende) {
-        Steuerung& s = runde_.steuerung();
-        s.spielfeld().leeren();
-        fenster_.modell().leereFeld();
-        s.spielfeld().setzeZelle(5, 2, 0);
-        if (ende == Ende::gleichstandDannPlatz) {
-            s.spielfeld().setzeZelle(4, 2, 0);
-        }
-        if (ende == Ende::gleichstandDannReihe) {
-            for (const int x : {0, 1, 2, 3, 6, 7, 8, 9}) {
-                s.spielfeld().setzeZelle(x, 1, 0);
-            }
-        }
-        s.spielfeld().setzePunkte(ende == Ende::platz ? tabellenPunkte : tabellenPunkte - 1);
-        s.neuerStein(typJ);
+        bereiteEndeVor(runde_.steuerung(), fenster_.modell(), ende, tabellenPunkte, typJ);
         runde_.tick(fenster_.Timer1);
     }
 
