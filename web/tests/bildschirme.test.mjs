@@ -3,23 +3,14 @@
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { bildschirm, oeffne, starteBrowser, starteServer } from './browser.mjs';
+import { describe, test } from 'node:test';
+import { bildschirm, mitServerUndBrowser, oeffne } from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await starteServer();
-  browser = await starteBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.beenden();
-});
+const lauf = mitServerUndBrowser();
 
 async function neueSeite(optionen = {}) {
-  const kontext = await browser.newContext({ viewport: { width: 420, height: 620 }, ...optionen });
-  const { seite, fehler } = await oeffne(kontext, server.adresse);
+  const kontext = await lauf.browser.newContext({ viewport: { width: 420, height: 620 }, ...optionen });
+  const { seite, fehler } = await oeffne(kontext, lauf.server.adresse);
   return { kontext, seite, fehler };
 }
 

@@ -4,6 +4,7 @@ import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const hier = dirname(fileURLToPath(import.meta.url));
@@ -36,6 +37,21 @@ export async function starteBrowser() {
     executablePath: process.env.FALBRIK_CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
   });
+}
+
+// The server and the browser for a file's tests: started before the first, ended after the
+// last.
+export function mitServerUndBrowser() {
+  const lauf = {};
+  before(async () => {
+    lauf.server = await starteServer();
+    lauf.browser = await starteBrowser();
+  });
+  after(async () => {
+    await lauf.browser?.close();
+    await lauf.server?.beenden();
+  });
+  return lauf;
 }
 
 // A page of the game, loaded and built; with storage: the table's bytes stored beforehand.

@@ -5,8 +5,8 @@
 // Both list the same ten names and scores, and leave the same file behind.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { after, before, test } from 'node:test';
-import { gespeichert, oeffne, starteBrowser, starteServer } from './browser.mjs';
+import { test } from 'node:test';
+import { gespeichert, mitServerUndBrowser, oeffne } from './browser.mjs';
 
 const programm = process.env.FALBRIK_DESKTOP;
 
@@ -16,16 +16,7 @@ const tabelle = [
   '60;Heike;8;',
 ].map((zeile) => `${zeile}\r\n`).join('');
 
-let server;
-let browser;
-before(async () => {
-  server = await starteServer();
-  browser = await starteBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.beenden();
-});
+const lauf = mitServerUndBrowser();
 
 function aufDemDesktop() {
   const lauf = spawnSync(programm, ['liste'], { input: Buffer.from(tabelle, 'latin1'),
@@ -43,8 +34,8 @@ test('the desktop and the browser list the same ten entries from one file',
   { skip: !programm && 'FALBRIK_DESKTOP names no desktop program' }, async () => {
     const desktop = aufDemDesktop();
 
-    const kontext = await browser.newContext();
-    const { seite, fehler } = await oeffne(kontext, server.adresse, { tabelle });
+    const kontext = await lauf.browser.newContext();
+    const { seite, fehler } = await oeffne(kontext, lauf.server.adresse, { tabelle });
     await seite.locator('#imgHighscores').click();
     await seite.waitForFunction(() => document.getElementById('fenster').dataset.bildschirm === 'list');
     const liste = await seite.$$eval('#pnlMenu .listenzeile:not([hidden])',

@@ -2,31 +2,22 @@
 // a reload, a corrupt table loses its bad lines as the file does, storage that refuses the table
 // shows the desktop's message and the game goes on, and the name box's filter.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { bildschirm, gespeichert, oeffne, starteBrowser, starteServer } from './browser.mjs';
+import { describe, test } from 'node:test';
+import { bildschirm, gespeichert, mitServerUndBrowser, oeffne } from './browser.mjs';
 
 // Entries with their check digits pinned by hand: "score;name;check;".
 const zehnMalEins = '1;Anna;6;\r\n'.repeat(10);
 const zeileCarl = '7;Carl;14;';
 const zeileBert = '5;Bert;11;';
 
-let server;
-let browser;
-before(async () => {
-  server = await starteServer();
-  browser = await starteBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.beenden();
-});
+const lauf = mitServerUndBrowser();
 
 async function neueSeite(optionen = {}, vorbereitung = null) {
-  const kontext = await browser.newContext({ viewport: { width: 420, height: 620 } });
+  const kontext = await lauf.browser.newContext({ viewport: { width: 420, height: 620 } });
   if (vorbereitung) {
     await kontext.addInitScript(vorbereitung);
   }
-  const { seite, fehler } = await oeffne(kontext, server.adresse, optionen);
+  const { seite, fehler } = await oeffne(kontext, lauf.server.adresse, optionen);
   return { kontext, seite, fehler };
 }
 
@@ -128,10 +119,10 @@ describe('the table in the storage', () => {
   }
 
   test('two tabs entering one after the other keep both entries', async () => {
-    const kontext = await browser.newContext({ viewport: { width: 420, height: 620 } });
+    const kontext = await lauf.browser.newContext({ viewport: { width: 420, height: 620 } });
     const tabs = [];
     for (let i = 0; i < 2; ++i) {
-      const { seite } = await oeffne(kontext, server.adresse);
+      const { seite } = await oeffne(kontext, lauf.server.adresse);
       await seite.locator('#imgSpielstarten').click();
       await seite.keyboard.press('Escape');
       await seite.locator('#imgPauseBeenden').click();
