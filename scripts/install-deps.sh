@@ -21,7 +21,7 @@ falbrik_pakete_testen=(
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
   desktop-file-utils appstream man-db
-  emscripten node-acorn nodejs chromium
+  emscripten node-acorn nodejs chromium firefox-esr webkit2gtk-driver
 )
 # The browser tests' packages come through npm, which some builds of nodejs bring along and
 # Debian's packages as a package of its own: installed only where no npm is found.

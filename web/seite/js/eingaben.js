@@ -16,7 +16,13 @@ const tastennamen = {
 // The characters these keys type on the desktop.
 const tastentexte = { Enter: '\r', Escape: '\x1b', Backspace: '\b' };
 
+// The character a key types as the desktop's window gets it: Ctrl with a letter types that
+// letter's control character there (so Ctrl+V saves the name typed so far instead of pasting);
+// other combinations type nothing.
 function getippt(ereignis) {
+  if (ereignis.ctrlKey && !ereignis.metaKey && !ereignis.altKey && /^[a-z]$/i.test(ereignis.key)) {
+    return String.fromCharCode(ereignis.key.toUpperCase().charCodeAt(0) - 0x40);
+  }
   if (ereignis.ctrlKey || ereignis.metaKey || ereignis.altKey) {
     return '';
   }
@@ -24,6 +30,21 @@ function getippt(ereignis) {
     return ereignis.key;
   }
   return tastentexte[ereignis.key] ?? '';
+}
+
+// What a change of the box's text brought in: the text between what the old and the new share
+// at their start and their end, and whether none of the old text is kept.
+function ankommend(alt, neu) {
+  const kuerzer = Math.min(alt.length, neu.length);
+  let vorne = 0;
+  while (vorne < kuerzer && alt[vorne] === neu[vorne]) {
+    ++vorne;
+  }
+  let hinten = 0;
+  while (hinten < kuerzer - vorne && alt[alt.length - 1 - hinten] === neu[neu.length - 1 - hinten]) {
+    ++hinten;
+  }
+  return { text: neu.slice(vorne, neu.length - hinten), leer: vorne + hinten === 0 };
 }
 
 export class Eingaben {
@@ -40,8 +61,8 @@ export class Eingaben {
     this.richteNamensfeldEin(ansicht.element('edtName'));
   }
 
-  code(ereignis) {
-    const name = tastennamen[ereignis.key];
+  code(schluessel) {
+    const name = tastennamen[schluessel];
     return name ? this.plan.tasten[name] : { code: 0, dialog: false };
   }
 
@@ -80,35 +101,44 @@ export class Eingaben {
     }
   }
 
-  // Dialog keys first, then the key-down handler, then the character typed. Tab is the one key
-  // the dialog handling keeps; F1 opens the model's help, not the browser's.
+  // The window hears the keys while it has the focus, or nothing on the page has; the page's
+  // own controls and the error box keep theirs. Tab moves the focus on to the page's controls.
   taste(ereignis) {
-    if (document.querySelector('dialog[open]')) {
+    const ziel = ereignis.target;
+    const fuerDasFenster = ziel === document.body || ziel === document.documentElement ||
+      this.ansicht.fenster.contains(ziel);
+    if (!fuerDasFenster || document.querySelector('dialog[open]')) {
       return;
     }
-    const { code, dialog } = this.code(ereignis);
-    if (code !== 0) {
+    const text = getippt(ereignis);
+    const bekannt = this.gibTaste(ereignis.key, text);
+    if ((bekannt && ereignis.key !== 'Tab') || text === ' ') {
       ereignis.preventDefault();
     }
+  }
+
+  // A key as the desktop's window gets it: the dialog keys first, then the key-down handler,
+  // then the character typed. The touch controls give their keys here too. Returns whether the
+  // key is one of the window's.
+  gibTaste(schluessel, text = tastentexte[schluessel] ?? '') {
+    const { code, dialog } = this.code(schluessel);
     if (dialog) {
       this.gib((m) => m.CMDialogKey(code));
     }
     if (code === this.plan.tasten.tab.code) {
-      return;
+      return true;
     }
     this.gib((m) => m.FormKeyDown(code));
-    const text = getippt(ereignis);
     if (text.length === 1 && text.charCodeAt(0) <= 0xff) {
-      if (text === ' ') {
-        ereignis.preventDefault();
-      }
       this.gib((m) => m.FormKeyPress(text.charCodeAt(0)));
     }
+    return code !== 0;
   }
 
   // The filter sees every character typed before the box does; one it refuses stays out.
   // Text that arrives otherwise (pasted, dropped, from an input method) goes in whole only if
-  // every character of it would have passed the filter at its place.
+  // every character of it would have passed the filter at its place. An on-screen keyboard's
+  // composed text cannot be refused before it goes in: it is taken out again at once.
   richteNamensfeldEin(feld) {
     const filter = (zeichen) => {
       let erlaubt = false;
@@ -125,7 +155,7 @@ export class Eingaben {
       if (document.querySelector('dialog[open]')) {
         return;
       }
-      const { code } = this.code(e);
+      const { code } = this.code(e.key);
       const { tab, escape, eingabe } = this.plan.tasten;
       if (code === tab.code) {
         e.preventDefault();
@@ -156,8 +186,17 @@ export class Eingaben {
         e.preventDefault();
       }
     });
+    let bisher = feld.value;
     feld.addEventListener('input', () => {
       durchgelassen = false;
+      const { text, leer } = ankommend(bisher, feld.value);
+      if (text !== '' && !this.istTippbar(text, leer)) {
+        const stelle = Math.max(0, bisher.length - (feld.value.length - feld.selectionEnd));
+        feld.value = bisher;
+        feld.setSelectionRange(stelle, stelle);
+        return;
+      }
+      bisher = feld.value;
       this.modell.setzeName(feld.value);
     });
   }

@@ -4,8 +4,9 @@
 import ladeFalbrik from '../falbrik.js';
 import { Ansicht } from './ansicht.js';
 import { Eingaben } from './eingaben.js';
-import { passeMassstab } from './massstab.js';
+import { passeImmerAn, passeMassstab } from './massstab.js';
 import { Speicher } from './speicher.js';
+import { richteNamensfeldZumTippenEin, richteSteuerungEin } from './steuerung.js';
 import { richteTabelleEin } from './tabelle.js';
 import { Uhren } from './uhren.js';
 import { Zugang } from './zugang.js';
@@ -22,6 +23,7 @@ const ansicht = new Ansicht(plan, fenster);
 const zugang = new Zugang(plan, ansicht, document.getElementById('ansage'));
 const speicher = new Speicher(falbrik.FS, plan.tabelle, plan.meldungen);
 const edtName = ansicht.element('edtName');
+const zeigeNamenshinweis = richteNamensfeldZumTippenEin(edtName);
 
 // The desktop's error box: its text ends with a period it adds itself.
 function zeigeMeldung(text) {
@@ -46,6 +48,9 @@ function spiegle() {
   ansicht.spiegle(zustand);
   zugang.spiegle(zustand);
   uhren.spiegle(zustand.uhren);
+  if (zustand.bildschirm === 'entry' && fenster.dataset.bildschirm !== 'entry') {
+    zeigeNamenshinweis();
+  }
   fenster.dataset.bildschirm = zustand.bildschirm;
   if (zustand.fokusWechsel !== fokusWechsel) {
     fokusWechsel = zustand.fokusWechsel;
@@ -54,7 +59,6 @@ function spiegle() {
   if (zustand.beendet) {
     uhren.halteAn();
     document.getElementById('buehne').hidden = true;
-    document.getElementById('tabelle').hidden = true;
     document.getElementById('beendet').hidden = false;
   }
 }
@@ -80,13 +84,21 @@ uhren = new Uhren({
   tmrGameover: () => gib((m) => m.gameoverSchliessen()),
 });
 
-new Eingaben(plan, ansicht, modell, (text, leer) => falbrik.istTippbar(text, leer), gib);
+const eingaben = new Eingaben(plan, ansicht, modell,
+  (text, leer) => falbrik.istTippbar(text, leer), gib);
+richteSteuerungEin(document.querySelectorAll('.steuerung button'),
+  (schluessel) => eingaben.gibTaste(schluessel));
 richteTabelleEin(speicher, zeigeMeldung);
 
-const leiste = document.getElementById('tabelle');
-const passe = () => passeMassstab(ansicht, rahmen, fenster, leiste);
-window.addEventListener('resize', passe);
-passe();
+const seite = {
+  buehne: document.getElementById('buehne'),
+  rahmen,
+  fenster,
+  links: document.getElementById('steuerLinks'),
+  rechts: document.getElementById('steuerRechts'),
+  tabelle: document.getElementById('tabelle'),
+};
+passeImmerAn(() => passeMassstab(ansicht, seite));
 
 // Every face a button can show, read once, so that a press shows its face at once; after the
 // pictures the window shows, which would otherwise share the connections with them.

@@ -11,6 +11,8 @@ export function richteTabelleEin(speicher, zeigeMeldung) {
   });
 
   const laden = document.getElementById('laden');
+  // A button of its own, which the keyboard reaches as it reaches the download.
+  document.getElementById('ladenKnopf').addEventListener('click', () => laden.click());
   laden.addEventListener('change', async () => {
     const [datei] = laden.files;
     laden.value = '';
