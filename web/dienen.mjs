@@ -18,30 +18,70 @@ const arten = {
 const wurzel = resolve(process.argv[2] ?? '.');
 const port = Number(process.argv[3] ?? 8080);
 
+function antworteFehler(antwort, status, text) {
+  antwort.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8' }).end(`${text}\n`);
+}
+
+// The file a request path names inside the site, a folder's index.html for a folder, or null
+// when the path is malformed or leads outside.
+function dateiZu(adresse) {
+  let pfad;
+  try {
+    pfad = decodeURIComponent(new URL(adresse, 'http://127.0.0.1').pathname);
+  } catch {
+    return null;
+  }
+  if (pfad.includes('\0')) {
+    return null;
+  }
+  const datei = normalize(join(wurzel, pfad));
+  return datei === wurzel || datei.startsWith(wurzel + sep) ? datei : null;
+}
+
+// Every request gets an answer and none ends the server: a malformed one 400, another method
+// than GET and HEAD 405, a file that is not there 404.
 const server = createServer((anfrage, antwort) => {
-  const pfad = decodeURIComponent(new URL(anfrage.url, 'http://127.0.0.1').pathname);
-  let datei = normalize(join(wurzel, pfad));
-  if (datei !== wurzel && !datei.startsWith(wurzel + sep)) {
-    antwort.writeHead(403).end();
+  if (anfrage.method !== 'GET' && anfrage.method !== 'HEAD') {
+    antwort.setHeader('Allow', 'GET, HEAD');
+    antworteFehler(antwort, 405, 'method not allowed');
     return;
   }
+  let datei = dateiZu(anfrage.url);
+  if (datei === null) {
+    antworteFehler(antwort, 400, 'bad request');
+    return;
+  }
+  let groesse;
   try {
     if (statSync(datei).isDirectory()) {
       datei = join(datei, 'index.html');
     }
-    const groesse = statSync(datei).size;
-    antwort.writeHead(200, {
-      'Content-Type': arten[extname(datei)] ?? 'application/octet-stream',
-      'Content-Length': groesse,
-      'Cache-Control': 'no-cache',
-    });
-    if (anfrage.method === 'HEAD') {
-      antwort.end();
-    } else {
-      createReadStream(datei).pipe(antwort);
+    const stand = statSync(datei);
+    if (!stand.isFile()) {
+      throw new Error('no file');
     }
+    groesse = stand.size;
   } catch {
-    antwort.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+    antworteFehler(antwort, 404, 'not found');
+    return;
+  }
+  antwort.writeHead(200, {
+    'Content-Type': arten[extname(datei)] ?? 'application/octet-stream',
+    'Content-Length': groesse,
+    'Cache-Control': 'no-cache',
+  });
+  if (anfrage.method === 'HEAD') {
+    antwort.end();
+    return;
+  }
+  // A file that goes away while it is sent ends that answer only.
+  createReadStream(datei).on('error', () => antwort.destroy()).pipe(antwort);
+});
+server.on('clientError', (fehler, verbindung) => {
+  if (verbindung.writable) {
+    verbindung.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n');
+  } else {
+    verbindung.destroy();
   }
 });
 
