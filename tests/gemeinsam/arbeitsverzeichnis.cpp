@@ -5,9 +5,26 @@
 #include <iterator>
 #include <stdexcept>
 #include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+// Every save of the table waits for the disk twice (the file and its folder): on a slow disk a
+// test that plays thousands of games would measure the disk rather than the game.
+std::filesystem::path eltern() {
+    std::error_code fehler;
+    const std::filesystem::path speicher = "/dev/shm";
+    if (std::filesystem::is_directory(speicher, fehler) &&
+        ::access(speicher.c_str(), W_OK | X_OK) == 0) {
+        return speicher;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
+} // namespace
 
 Arbeitsverzeichnis::Arbeitsverzeichnis() : vorher_(std::filesystem::current_path()) {
-    std::string vorlage = (std::filesystem::temp_directory_path() / "falbrik-test-XXXXXX").string();
+    std::string vorlage = (eltern() / "falbrik-test-XXXXXX").string();
     if (::mkdtemp(vorlage.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary directory");
     }

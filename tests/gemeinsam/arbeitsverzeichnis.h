@@ -6,7 +6,8 @@
 #include <vector>
 
 // A fresh temporary working directory with an empty "system" folder, entered for the lifetime of
-// the object: the game reads and writes its files relative to the working directory.
+// the object: the game reads and writes its files relative to the working directory. It lies in
+// memory (/dev/shm) where the machine has that, else in the temporary directory.
 class Arbeitsverzeichnis {
 public:
     Arbeitsverzeichnis();
