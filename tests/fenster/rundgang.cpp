@@ -3,7 +3,6 @@
 #include "arbeitsverzeichnis.h"
 #include "bildschirm.h"
 #include "fehler.h"
-#include "festerzufall.h"
 #include "heimweg.h"
 #include "highscore.h"
 #include "schreibsperre.h"
@@ -17,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,9 +33,20 @@ using plan::Bauteil;
 using plan::Punkt;
 
 // Every prepared end starts from a table of ten places of 7 points: a lock to 7 ties, one to 8
-// makes the table. The pieces are all J, which spawn with one square above the well.
+// makes the table. The pieces are all J, which spawn with one square above the well, but for
+// the O that an end asks for.
 constexpr int tabellenPunkte = 7;
 constexpr int typJ = 1;
+
+// The ends J alone bring about, and those with an O, which the walk's random source deals.
+const std::vector<Ende>& enden() {
+    static const std::vector<Ende> alle = [] {
+        std::vector<Ende> e(std::begin(alleEnden), std::end(alleEnden));
+        e.insert(e.end(), std::begin(endenMitO), std::end(endenMitO));
+        return e;
+    }();
+    return alle;
+}
 
 // Where the mouse goes: the centre of each button and of the banner.
 const std::vector<const Bauteil*>& orte() {
@@ -116,7 +127,7 @@ const std::vector<Ereignis>& alleEreignisse() {
             e.push_back({Art::tick, i});
         }
         e.push_back({Art::creditsEnde});
-        for (std::size_t i = 0; i < std::size(alleEnden); ++i) {
+        for (std::size_t i = 0; i < enden().size(); ++i) {
             e.push_back({Art::ende, i});
         }
         e.push_back({Art::speichernScheitert});
@@ -144,7 +155,7 @@ std::string beschreibe(const Ereignis& e) {
     case Art::creditsEnde:
         return "the credits to their end";
     case Art::ende:
-        return beschreibe(alleEnden[e.wahl]);
+        return beschreibe(enden()[e.wahl]);
     case Art::speichernScheitert:
         return "a save that fails";
     case Art::tabelleUnlesbarAmEnde:
@@ -202,7 +213,9 @@ public:
         std::filesystem::remove_all("system");
         std::filesystem::create_directory("system");
         schreibeStarttabelle();
-        modell_ = std::make_unique<Fenstermodell>(std::make_unique<FesterZufall>(typJ));
+        auto zufall = std::make_unique<Endenzufall>(typJ);
+        zufall_ = zufall.get();
+        modell_ = std::make_unique<Fenstermodell>(std::move(zufall));
         modell_->beimBeenden([this] { beendet_ = true; });
     }
 
@@ -394,7 +407,7 @@ private:
 
     // The next gravity step ends the game as `ende` says.
     void endeImNaechstenSchritt(Ende ende) {
-        bereiteEndeVor(modell_->steuerung(), *modell_, ende, tabellenPunkte, typJ);
+        bereiteEndeVor(modell_->steuerung(), *modell_, ende, tabellenPunkte, typJ, zufall_);
         bewacht([this] { modell_->Timer1Timer(); });
     }
 
@@ -441,7 +454,7 @@ private:
             return;
         case Art::ende:
             schreibeStarttabelle();
-            return endeImNaechstenSchritt(alleEnden[e.wahl]);
+            return endeImNaechstenSchritt(enden()[e.wahl]);
         case Art::speichernScheitert:
             std::filesystem::remove_all("system");
             klicke(plan::imgHighscoreSpeichern, Fenstermodell::Maustaste::links);
@@ -642,6 +655,8 @@ private:
     }
 
     Dateilage lage_;
+    /* owned by the model's controller */
+    Endenzufall* zufall_ = nullptr;
     std::unique_ptr<Fenstermodell> modell_;
     bool beendet_ = false;
     std::vector<Meldung> meldungen_;
