@@ -60,6 +60,84 @@ TEST(Namensfilter, LetsInOrHandsIn) {
     }
 }
 
+// Every byte the box can be given, in the classes a player would name them by. After a name, a
+// byte goes in and Speichern then stores the name as the box shows it, or it is refused and
+// hands in the name before it; in an empty box a refused byte does nothing. The semicolon,
+// which separates a line's fields, is refused: let in, the box would show "Jo;" and the save
+// would store nothing.
+TEST(Namensfilter, EveryByteGoesInOrHandsIn) {
+    enum class Wirkung { hinein, nichts, gespeichert };
+    using enum Wirkung;
+    struct Klasse {
+        const char* name;
+        bool (*gilt)(unsigned char);
+        Wirkung imLeerenFeld;
+        Wirkung nachEinemNamen;
+    };
+    const std::vector<Klasse> klassen = {
+        {"Backspace", [](unsigned char c) { return c == '\b'; }, hinein, hinein},
+        {"a digit", [](unsigned char c) { return c >= '0' && c <= '9'; }, hinein, hinein},
+        {"an ASCII capital", [](unsigned char c) { return c >= 'A' && c <= 'Z'; }, hinein, hinein},
+        {"an ASCII small letter", [](unsigned char c) { return c >= 'a' && c <= 'z'; }, hinein,
+         hinein},
+        {"a blank", [](unsigned char c) { return c == ' '; }, nichts, hinein},
+        {"the semicolon", [](unsigned char c) { return c == ';'; }, nichts, gespeichert},
+        {"NUL, CR or LF", [](unsigned char c) { return c == 0 || c == '\r' || c == '\n'; }, nichts,
+         gespeichert},
+        {"another control character",
+         [](unsigned char c) {
+             return (c < 0x20 && c != 0 && c != '\b' && c != '\r' && c != '\n') || c == 0x7f;
+         },
+         nichts, gespeichert},
+        {"other ASCII punctuation",
+         [](unsigned char c) {
+             return (c > ' ' && c < '0') || (c > '9' && c < 'A' && c != ';') ||
+                    (c > 'Z' && c < 'a') || (c > 'z' && c < 0x7f);
+         },
+         nichts, gespeichert},
+        {"a byte above 127: Latin-1, or part of a UTF-8 character",
+         [](unsigned char c) { return c >= 0x80; }, nichts, gespeichert},
+    };
+    for (int wert = 0; wert < 256; ++wert) {
+        const auto byte = static_cast<unsigned char>(wert);
+        const auto zeichen = static_cast<char>(byte);
+        std::vector<const Klasse*> treffer;
+        for (const Klasse& klasse : klassen) {
+            if (klasse.gilt(byte)) {
+                treffer.push_back(&klasse);
+            }
+        }
+        ASSERT_EQ(treffer.size(), 1U) << "byte " << wert << " lies in one class";
+        const Klasse& klasse = *treffer.front();
+        for (const std::string vorher : {"", "Jo"}) {
+            const std::string wo = "byte " + std::to_string(wert) + " (" + klasse.name + "), " +
+                                   (vorher.empty() ? "in an empty box" : "after a name");
+            const Wirkung soll = vorher.empty() ? klasse.imLeerenFeld : klasse.nachEinemNamen;
+            const Arbeitsverzeichnis verzeichnis;
+            Fenstermodell m(std::make_unique<FesterZufall>(3));
+            oeffneEintrag(m);
+            m.setzeName(vorher);
+
+            EXPECT_EQ(m.edtNameKeyPress(zeichen), soll == hinein) << wo;
+            EXPECT_EQ(Bildschirm::von(m),
+                      soll == gespeichert ? bildschirme::menue : bildschirme::eintrag)
+                << wo;
+            EXPECT_EQ(leseDatei(Highscore::dateiName),
+                      soll == gespeichert ? tabellendatei({{punkte, vorher}}) : "")
+                << wo;
+            if (soll != hinein || vorher.empty()) {
+                continue;
+            }
+            // What the box shows then, as the view edits it.
+            const std::string gezeigt =
+                zeichen == '\b' ? vorher.substr(0, vorher.size() - 1) : vorher + zeichen;
+            m.setzeName(gezeigt);
+            m.highscoreSpeichern();
+            EXPECT_EQ(leseDatei(Highscore::dateiName), tabellendatei({{punkte, gezeigt}})) << wo;
+        }
+    }
+}
+
 // Speichern with an empty box does nothing; with a name it stores the game's score, closes the
 // entry onto the menu and asks for the keys back to the window.
 TEST(Speichern, StoresTheScoreAndHandsTheKeysBack) {
