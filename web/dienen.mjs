@@ -39,7 +39,7 @@ function dateiZu(adresse) {
 }
 
 // Every request gets an answer and none ends the server: a malformed one 400, another method
-// than GET and HEAD 405, a file that is not there 404.
+// than GET and HEAD 405, a file that is not there 404, one the asker holds unchanged 304.
 const server = createServer((anfrage, antwort) => {
   if (anfrage.method !== 'GET' && anfrage.method !== 'HEAD') {
     antwort.setHeader('Allow', 'GET, HEAD');
@@ -51,24 +51,30 @@ const server = createServer((anfrage, antwort) => {
     antworteFehler(antwort, 400, 'bad request');
     return;
   }
-  let groesse;
+  let stand;
   try {
     if (statSync(datei).isDirectory()) {
       datei = join(datei, 'index.html');
     }
-    const stand = statSync(datei);
+    stand = statSync(datei);
     if (!stand.isFile()) {
       throw new Error('no file');
     }
-    groesse = stand.size;
   } catch {
     antworteFehler(antwort, 404, 'not found');
     return;
   }
+  // Every use asks again (no-cache); a file unchanged since is confirmed without its body.
+  const kennung = `"${stand.size.toString(16)}-${Math.round(stand.mtimeMs * 1000).toString(16)}"`;
+  const kopf = { 'Cache-Control': 'no-cache', ETag: kennung };
+  if (anfrage.headers['if-none-match'] === kennung) {
+    antwort.writeHead(304, kopf).end();
+    return;
+  }
   antwort.writeHead(200, {
+    ...kopf,
     'Content-Type': arten[extname(datei)] ?? 'application/octet-stream',
-    'Content-Length': groesse,
-    'Cache-Control': 'no-cache',
+    'Content-Length': stand.size,
   });
   if (anfrage.method === 'HEAD') {
     antwort.end();
