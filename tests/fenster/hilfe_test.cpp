@@ -1,10 +1,12 @@
 #include "arbeitsverzeichnis.h"
 #include "bildschirm.h"
+#include "fehler.h"
 #include "festerzufall.h"
 #include "highscore.h"
 #include "tabellenzeile.h"
 #include "taste.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -102,5 +104,80 @@ TEST(Hilfeumschaltung, FollowsItsTable) {
 
         m.hilfeUmschalten();
         EXPECT_EQ(umschaltteil(Bildschirm::von(m)), fall.nachher) << fall.name;
+    }
+}
+
+// However a game ends while the help has it paused, the game no longer waits for the toggle: the
+// next game's help pauses it again. Left waiting, the toggle would open the help over the next
+// game and let it run on beneath. Each end is called as its handler or the gravity step calls
+// it: the help covers the pause panel, and a paused game takes no step.
+TEST(Hilfeumschaltung, EveryGameEndClearsThePauseItWaitsFor) {
+    struct Fall {
+        const char* name;
+        // Whether the game's score beats the table: then the entry, else the banner.
+        bool platz;
+        std::function<void(Fenstermodell&)> ende;
+    };
+    const auto punkte = [](Fenstermodell& m, int p) { m.steuerung().spielfeld().setzePunkte(p); };
+    const std::vector<Fall> faelle = {
+        {"the pause panel's Beenden, with the banner", false,
+         [](Fenstermodell& m) { m.pauseBeenden(); }},
+        {"the pause panel's Beenden, with the entry", true,
+         [](Fenstermodell& m) { m.pauseBeenden(); }},
+        {"a game over with the banner", false, [](Fenstermodell& m) { m.steuerung().spielEnde(); }},
+        {"a game over with the entry", true, [](Fenstermodell& m) { m.steuerung().spielEnde(); }},
+        // As the locks of one step end it, each above the well.
+        {"ends at a tie, then with a place", true,
+         [&](Fenstermodell& m) {
+             punkte(m, 100);
+             m.steuerung().spielEnde();
+             punkte(m, 101);
+             m.steuerung().spielEnde();
+         }},
+        {"two ends at a tie", false,
+         [&](Fenstermodell& m) {
+             punkte(m, 100);
+             m.steuerung().spielEnde();
+             m.steuerung().spielEnde();
+         }},
+        {"an end over a table that cannot be read", false,
+         [](Fenstermodell& m) {
+             std::filesystem::remove(Highscore::dateiName);
+             std::filesystem::create_directory(Highscore::dateiName);
+             EXPECT_THROW(m.steuerung().spielEnde(), Fehler);
+             std::filesystem::remove(Highscore::dateiName);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        const Arbeitsverzeichnis verzeichnis;
+        // Ten places of 100 points, which a game of nothing does not beat.
+        schreibeDatei(Highscore::dateiName,
+                      tabellendatei(std::vector<std::pair<int, std::string>>(10, {100, "Anna"})));
+        Fenstermodell m(std::make_unique<FesterZufall>(3));
+        m.spielStarten();
+        if (fall.platz) {
+            m.steuerung().spielfeld().setzePunkte(101);
+        }
+        m.FormKeyDown(Taste::f1);
+        ASSERT_EQ(umschaltteil(Bildschirm::von(m)),
+                  (Bildschirm{
+                      .zurueck = true, .hilfe = true, .zustand = pausiert, .hilfePausiert = true}))
+            << fall.name;
+
+        fall.ende(m);
+        ASSERT_EQ(Bildschirm::von(m).eintrag, fall.platz) << fall.name;
+        EXPECT_FALSE(m.hilfePausiert()) << fall.name;
+
+        // Out of the help, on as the end screen leads, and a new game.
+        m.FormKeyDown(Taste::f1);
+        if (fall.platz) {
+            m.setzeName("Zed");
+            m.highscoreSpeichern();
+        } else {
+            m.gameoverSchliessen();
+        }
+        m.spielStarten();
+        m.FormKeyDown(Taste::f1);
+        EXPECT_EQ(Bildschirm::von(m), bildschirme::hilfeSpiel) << fall.name;
     }
 }
