@@ -7,9 +7,8 @@
 #include "highscore.h"
 #include "schreibsperre.h"
 #include "spielende.h"
-#include "spielername.h"
 #include "tabellenzeile.h"
-#include "taste.h"
+#include "tastendruck.h"
 
 #include <algorithm>
 #include <exception>
@@ -65,25 +64,11 @@ Punkt mitte(const Bauteil& bild) {
     return plan::imFenster(bild).mitte();
 }
 
-// A key as the Qt view translates it: its code for the dialog-key and key-down handlers, and the
-// character it types, if any.
-struct Tastendruck {
-    const char* name;
-    int code;
-    char zeichen;
-};
-
+// The keys the walk gives, as the Qt view gives them.
 constexpr Tastendruck tasten[] = {
-    {"Left", Taste::links, 0},
-    {"Right", Taste::rechts, 0},
-    {"Up", Taste::hoch, 0},
-    {"Down", Taste::runter, 0},
-    {"Escape", Taste::escape, 27},
-    {"F1", Taste::f1, 0},
-    {"h", 0, 'h'},
-    {"H", 0, 'H'},
-    {"Enter", Taste::eingabe, '\r'},
-    {"a", 0, 'a'},
+    tastendruck::links,   tastendruck::rechts, tastendruck::hoch, tastendruck::runter,
+    tastendruck::escape,  tastendruck::f1,     tastendruck::h,    tastendruck::grossH,
+    tastendruck::eingabe, tastendruck::a,
 };
 
 enum class Uhr { timer1, credits, gameover };
@@ -369,33 +354,6 @@ private:
         }
     }
 
-    // The name box keeps every key it gets and reports only Escape, Tab and Return as dialog
-    // keys; a character goes in where the filter lets it, up to the name's length.
-    void tippe(const Tastendruck& t) {
-        Fenstermodell& m = *modell_;
-        if (m.fokus() == Fenstermodell::Fokus::name) {
-            if (t.code == Taste::escape || t.code == Taste::eingabe || t.code == Taste::tab) {
-                bewacht([&] { m.CMDialogKey(t.code); });
-            }
-            if (t.zeichen == 0) {
-                return;
-            }
-            bool erlaubt = false;
-            bewacht([&] { erlaubt = m.edtNameKeyPress(t.zeichen); });
-            if (erlaubt && m.name().size() < static_cast<std::size_t>(spielername::namenslaenge)) {
-                m.setzeName(m.name() + t.zeichen);
-            }
-            return;
-        }
-        if (Taste::istDialogTaste(t.code)) {
-            bewacht([&] { m.CMDialogKey(t.code); });
-        }
-        bewacht([&] { m.FormKeyDown(t.code); });
-        if (t.zeichen != 0) {
-            bewacht([&] { m.FormKeyPress(t.zeichen); });
-        }
-    }
-
     void schreibeStarttabelle() {
         std::vector<std::pair<int, std::string>> tabelle(10, {tabellenPunkte, "Anna"});
         if (lage_ == Dateilage::ungeordneteTabelle) {
@@ -436,7 +394,8 @@ private:
             gedruecktAuf_ = nullptr;
             return;
         case Art::taste:
-            return tippe(tasten[e.wahl]);
+            return tippe(m, tasten[e.wahl],
+                         [this](const std::function<void()>& handler) { bewacht(handler); });
         case Art::tick:
             switch (uhren[e.wahl]) {
             case Uhr::timer1:
