@@ -11,7 +11,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { oeffne, starteBrowser, starteServer } from './browser.mjs';
+import { mitServerUndBrowser } from './browser.mjs';
 
 const programm = process.env.FALBRIK_DESKTOP;
 const sekunde = 1700000000;
@@ -21,50 +21,39 @@ const toleranz = 24;
 // of the game, the digits of its three counters. One brick out of place would be 0.34 %.
 const grenze = 0.0025;
 
-let server;
-let browser;
+const lauf = mitServerUndBrowser();
 let ordner;
-before(async () => {
-  server = await starteServer();
-  browser = await starteBrowser();
+before(() => {
   ordner = mkdtempSync(join(tmpdir(), 'falbrik-desktop-'));
 });
-after(async () => {
-  await browser?.close();
-  await server?.beenden();
+after(() => {
   rmSync(ordner, { recursive: true, force: true });
 });
 
 async function imBrowser() {
-  // A width that centres the window on a whole pixel.
-  const kontext = await browser.newContext({ viewport: { width: 421, height: 621 },
-    deviceScaleFactor: 1 });
-  // The clock stands still: the model seeds from it, and no clock of the game ticks.
-  await kontext.clock.install({ time: sekunde * 1000 });
-  await kontext.clock.pauseAt(sekunde * 1000);
-  const { seite, fehler } = await oeffne(kontext, server.adresse);
+  // A width that centres the window on a whole pixel. The clock stands still: the model seeds
+  // from it, and no clock of the game ticks.
+  const seite = await lauf.oeffne({ breite: 421, hoehe: 621, dichte: 1, uhr: sekunde * 1000 });
   const bild = async () => {
-    await seite.waitForFunction(() => [...document.images].every((img) => img.complete));
-    return seite.locator('#fenster').screenshot();
+    await seite.warte(() => [...document.images].every((img) => img.complete), null);
+    return seite.fotoVon('#fenster');
   };
   const bilder = {};
   bilder.menue = await bild();
-  await seite.keyboard.press('F1');
+  await seite.taste('F1');
   bilder.hilfe = await bild();
-  await seite.keyboard.press('F1');
-  await seite.locator('#imgSpielstarten').click();
-  for (let i = 0; i < 40; ++i) {
-    await seite.keyboard.press('ArrowDown');
-  }
+  await seite.taste('F1');
+  await seite.klicke('#imgSpielstarten');
+  await seite.taste('ArrowDown', 40);
   bilder.spiel = await bild();
-  assert.deepEqual(fehler, []);
-  return { kontext, seite, bilder };
+  assert.deepEqual(seite.fehler, []);
+  return { seite, bilder };
 }
 
 // In the page: the share of pixels that differ by more than the tolerance, and a picture of
 // them.
 async function vergleiche(seite, a, b) {
-  return seite.evaluate(async ([a, b, toleranz]) => {
+  return seite.werte(async (a, b, toleranz) => {
     const pixel = async (base64) => {
       const bild = await createImageBitmap(
         await (await fetch(`data:image/png;base64,${base64}`)).blob());
@@ -94,14 +83,14 @@ async function vergleiche(seite, a, b) {
     }
     return { anteil: anders / (pa.width * pa.height), groessen: [`${pa.width}x${pa.height}`],
       unterschied: btoa(text) };
-  }, [a.toString('base64'), b.toString('base64'), toleranz]);
+  }, a.toString('base64'), b.toString('base64'), toleranz);
 }
 
 test('the browser shows the desktop window\'s pictures, and its text close by',
-  { skip: !programm && 'FALBRIK_DESKTOP names no desktop program' }, async () => {
+  { skip: !programm && 'FALBRIK_DESKTOP names no desktop program', timeout: 120000 }, async () => {
     const lauf = spawnSync(programm, ['bilder', ordner, String(sekunde)], { timeout: 60000 });
     assert.equal(lauf.status, 0, lauf.stderr.toString());
-    const { kontext, seite, bilder } = await imBrowser();
+    const { seite, bilder } = await imBrowser();
     const ablage = process.env.FALBRIK_BILDER;
     for (const name of ['menue', 'hilfe', 'spiel']) {
       const desktop = readFileSync(join(ordner, `${name}.png`));
@@ -118,5 +107,5 @@ test('the browser shows the desktop window\'s pictures, and its text close by',
       }
       assert.ok(ergebnis.anteil <= grenze, `${name}: ${ergebnis.anteil}`);
     }
-    await kontext.close();
+    await seite.schliesse();
   });

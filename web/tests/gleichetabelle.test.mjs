@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
-import { gespeichert, mitServerUndBrowser, oeffne } from './browser.mjs';
+import { gespeichert, mitServerUndBrowser } from './browser.mjs';
 
 const programm = process.env.FALBRIK_DESKTOP;
 
@@ -31,21 +31,20 @@ function aufDemDesktop() {
 }
 
 test('the desktop and the browser list the same ten entries from one file',
-  { skip: !programm && 'FALBRIK_DESKTOP names no desktop program' }, async () => {
+  { skip: !programm && 'FALBRIK_DESKTOP names no desktop program', timeout: 60000 }, async () => {
     const desktop = aufDemDesktop();
 
-    const kontext = await lauf.browser.newContext();
-    const { seite, fehler } = await oeffne(kontext, lauf.server.adresse, { tabelle });
-    await seite.locator('#imgHighscores').click();
-    await seite.waitForFunction(() => document.getElementById('fenster').dataset.bildschirm === 'list');
-    const liste = await seite.$$eval('#pnlMenu .listenzeile:not([hidden])',
-      (zeilen) => zeilen.map((z) => z.textContent));
+    const seite = await lauf.oeffne({ tabelle });
+    await seite.klicke('#imgHighscores');
+    await seite.warte(() => document.getElementById('fenster').dataset.bildschirm === 'list', null);
+    const liste = await seite.werte(() => [
+      ...document.querySelectorAll('#pnlMenu .listenzeile:not([hidden])')].map((z) => z.textContent));
 
     assert.deepEqual(liste, desktop.liste);
     assert.equal(liste.length, 20, liste.join(' '));
     assert.ok(liste.includes('\xd6laf') && liste.includes('J\xf6rg'), liste.join(' '));
     assert.ok(!liste.includes('Zacharias'), 'a wrong check digit drops the line');
     assert.equal(await gespeichert(seite), desktop.datei);
-    assert.deepEqual(fehler, []);
-    await kontext.close();
+    assert.deepEqual(seite.fehler, []);
+    await seite.schliesse();
   });

@@ -8,37 +8,33 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { oeffne, site, starteBrowser, starteServer } from './browser.mjs';
+import { mitBrowser, site, starteServer } from './browser.mjs';
 
-let browser;
+const lauf = mitBrowser();
 let ordner;
-before(async () => {
-  browser = await starteBrowser();
+before(() => {
   ordner = mkdtempSync(join(tmpdir(), 'falbrik-version-'));
 });
-after(async () => {
-  await browser?.close();
+after(() => {
   rmSync(ordner, { recursive: true, force: true });
 });
 
 // The version a page runs: a custom property of the style sheet, which version B sets.
-const version = (seite) => seite.evaluate(() =>
+const version = (seite) => seite.werte(() =>
   getComputedStyle(document.documentElement).getPropertyValue('--falbrik-version').trim() || 'A');
-const caches = (seite) => seite.evaluate(async () => (await window.caches.keys()).sort());
+const caches = (seite) => seite.werte(async () => (await window.caches.keys()).sort());
 
-test('a changed site replaces the kept one after a reload', async () => {
+test('a changed site replaces the kept one after a reload', { timeout: 120000 }, async () => {
   cpSync(site, ordner, { recursive: true });
   const server = await starteServer(ordner);
-  const kontext = await browser.newContext();
-  const { seite, fehler } = await oeffne(kontext, server.adresse);
-  await seite.evaluate(async () => {
+  const seite = await lauf.oeffne({ adresse: server.adresse });
+  await seite.werte(async () => {
     await navigator.serviceWorker.ready;
   });
   const [alt] = await caches(seite);
   assert.match(alt, /^falbrik-[0-9a-f]{16}$/);
-  await seite.reload();
-  await seite.waitForSelector('html[data-bereit]');
-  assert.equal(await seite.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  await seite.neuLaden();
+  assert.equal(await seite.werte(() => navigator.serviceWorker.controller !== null), true);
 
   const stil = join(ordner, 'falbrik.css');
   writeFileSync(stil, `${readFileSync(stil, 'utf8')}\n:root { --falbrik-version: B; }\n`);
@@ -48,12 +44,11 @@ test('a changed site replaces the kept one after a reload', async () => {
 
   const gesehen = [];
   for (let i = 0; i < 3 && gesehen.at(-1) !== 'B'; ++i) {
-    await seite.reload();
-    await seite.waitForSelector('html[data-bereit]');
+    await seite.neuLaden();
     gesehen.push(await version(seite));
     // The browser looks for a new worker at every visit; the next reload comes once it has
     // taken over.
-    await seite.evaluate(async (name) => {
+    await seite.werte(async (name) => {
       for (let i = 0; i < 100 && (await window.caches.keys()).join() !== name; ++i) {
         await new Promise((weiter) => setTimeout(weiter, 100));
       }
@@ -65,10 +60,9 @@ test('a changed site replaces the kept one after a reload', async () => {
   assert.deepEqual(await caches(seite), [neu]);
 
   await server.beenden();
-  await kontext.setOffline(true);
-  await seite.reload();
-  await seite.waitForSelector('html[data-bereit]');
+  await seite.offline(true);
+  await seite.neuLaden();
   assert.equal(await version(seite), 'B', 'offline, the kept version is the new one');
-  assert.deepEqual(fehler, []);
-  await kontext.close();
+  assert.deepEqual(seite.fehler, []);
+  await seite.schliesse();
 });
