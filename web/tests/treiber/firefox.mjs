@@ -20,7 +20,6 @@ const beruehrungsEinstellungen = {
   'dom.w3c_touch_events.enabled': 1,
   'dom.w3c_touch_events.legacy_apis.enabled': true,
   'dom.maxtouchpoints.testing.value': 5,
-  'dom.meta-viewport.enabled': true,
 };
 
 function starteFirefox(einstellungen = {}) {
@@ -29,7 +28,7 @@ function starteFirefox(einstellungen = {}) {
     protocol: 'webDriverBiDi',
     executablePath: process.env.FALBRIK_FIREFOX ?? '/usr/bin/firefox-esr',
     headless: true,
-    protocolTimeout: 60000,
+    protocolTimeout: 30000,
     extraPrefsFirefox: einstellungen,
   });
 }
