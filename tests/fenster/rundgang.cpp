@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -26,6 +25,10 @@
 namespace rundgang {
 
 namespace {
+
+using regeln::Bruch;
+using regeln::Folge;
+using regeln::Regel;
 
 namespace plan = fensterplan;
 using plan::Bauteil;
@@ -71,11 +74,11 @@ constexpr Tastendruck tasten[] = {
     tastendruck::eingabe, tastendruck::a,
 };
 
-enum class Uhr { timer1, credits, gameover };
-constexpr Uhr uhren[] = {Uhr::timer1, Uhr::credits, Uhr::gameover};
+enum class Modelluhr { timer1, credits, gameover };
+constexpr Modelluhr uhren[] = {Modelluhr::timer1, Modelluhr::credits, Modelluhr::gameover};
 constexpr const char* uhrenNamen[] = {"Timer1", "tmrCredits", "tmrGameover"};
 
-struct Ereignis {
+struct Modellereignis {
     enum class Art {
         klick,
         rechtsklick,
@@ -95,11 +98,11 @@ struct Ereignis {
     /* the place, key, clock or end, by its index */
     std::size_t wahl = 0;
 };
-using Art = Ereignis::Art;
+using Art = Modellereignis::Art;
 
-const std::vector<Ereignis>& alleEreignisse() {
-    static const std::vector<Ereignis> alle = [] {
-        std::vector<Ereignis> e;
+const std::vector<Modellereignis>& alleEreignisse() {
+    static const std::vector<Modellereignis> alle = [] {
+        std::vector<Modellereignis> e;
         for (const Art art : {Art::klick, Art::druck, Art::loslassen, Art::rechtsklick}) {
             for (std::size_t i = 0; i < orte().size(); ++i) {
                 e.push_back({art, i});
@@ -122,7 +125,7 @@ const std::vector<Ereignis>& alleEreignisse() {
     return alle;
 }
 
-std::string beschreibe(const Ereignis& e) {
+std::string beschreibe(const Modellereignis& e) {
     const std::string ort = orte()[std::min(e.wahl, orte().size() - 1)]->name;
     switch (e.art) {
     case Art::klick:
@@ -149,7 +152,7 @@ std::string beschreibe(const Ereignis& e) {
     return {};
 }
 
-bool gehoertZumLauf(const Ereignis& e, Dateilage lage) {
+bool gehoertZumLauf(const Modellereignis& e, Dateilage lage) {
     return (e.art != Art::speichernScheitert && e.art != Art::tabelleUnlesbarAmEnde) ||
            lage == Dateilage::wieGeliefert;
 }
@@ -161,39 +164,11 @@ bool meldet(const Bauteil& bild) {
                        [&](const plan::Bildknopf& k) { return &k.bild == &bild; });
 }
 
-std::multiset<std::string> leseTabelle() {
-    std::multiset<std::string> zeilen;
-    std::ifstream datei(Highscore::dateiName, std::ios::binary);
-    for (std::string zeile; std::getline(datei, zeile);) {
-        while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == ' ')) {
-            zeile.pop_back();
-        }
-        if (!zeile.empty()) {
-            zeilen.insert(zeile);
-        }
-    }
-    return zeilen;
-}
-
-struct Bruch {
-    Regel regel;
-    std::string was;
-    bool gewollt = false;
-};
-
-// An exception out of a handler, as the view's error box would show it.
-struct Meldung {
-    std::string text;
-    bool dateifehler;
-    // The highscore list opening, or the banner at a game end: each checks the table and writes
-    // it back.
-    bool schreibtZurueck;
-};
-
 // One fresh model, from its start.
 class Lauf {
 public:
-    explicit Lauf(Dateilage lage) : lage_(lage) {
+    explicit Lauf(Dateilage lage)
+        : lage_(lage), regeln_(lage == Dateilage::unbeschreibbareTabelle) {
         sperreTabellenschreiben(false);
         std::filesystem::remove_all("system");
         std::filesystem::create_directory("system");
@@ -206,7 +181,7 @@ public:
 
     bool beendet() const { return beendet_; }
 
-    bool anwendbar(const Ereignis& e) const {
+    bool anwendbar(const Modellereignis& e) const {
         const Fenstermodell& m = *modell_;
         if (beendet_) {
             return false;
@@ -234,19 +209,21 @@ public:
         return false;
     }
 
-    std::vector<Bruch> gib(const Ereignis& e) {
-        const Vorher vorher = merkeVorher(e);
+    std::vector<Bruch> gib(const Modellereignis& e) {
+        const regeln::Vorher vorher = merkeVorher(e);
         meldungen_.clear();
         fuehreAus(e);
-        std::vector<Bruch> brueche;
-        const bool ohneSpeichern = pruefeEintraege(e, vorher.eintrag, brueche);
-        if (!beendet_) {
-            pruefeSchirm(brueche);
-        }
-        pruefeMeldungen(e, ohneSpeichern, brueche);
-        pruefeKnopf(vorher, brueche);
-        pruefeAngebot(vorher, brueche);
-        return brueche;
+        const Fenstermodell& m = *modell_;
+        const regeln::Nachher nachher{beendet_,
+                                      Bildschirm::von(m),
+                                      m.sichtbar(plan::pnlHighscore),
+                                      m.steuerung().spielfeld().punkte(),
+                                      std::stoi(m.text(plan::lblScore)),
+                                      meldungen_};
+        return regeln_.pruefe(vorher, nachher,
+                              e.art == Art::speichernScheitert ||
+                                  e.art == Art::tabelleUnlesbarAmEnde,
+                              e.art == Art::ende);
     }
 
     // What decides what the next events do.
@@ -258,22 +235,16 @@ public:
         const Bildschirm b = Bildschirm::von(m);
         std::ostringstream s;
         s << b.kennung();
-        const auto merke = [&](bool gilt, const char* name) {
-            if (gilt) {
-                s << ' ' << name;
-            }
-        };
         for (std::size_t i = 0; i < std::size(uhren); ++i) {
-            merke(uhr(uhren[i]).laeuft, uhrenNamen[i]);
+            regeln::merke(s, uhr(uhren[i]).laeuft, uhrenNamen[i]);
         }
         s << " | focus " << (m.fokus() == Fenstermodell::Fokus::name ? "name" : "window");
-        merke(!m.name().empty(), "| name typed");
+        regeln::merke(s, !m.name().empty(), "| name typed");
         if (gehalten_) {
             s << " | holding at " << orte()[*gehalten_]->name << " on "
               << (gedruecktAuf_ ? gedruecktAuf_->name : "nothing that acts");
         }
-        merke(angebotOffen_, "| entry unsaved");
-        merke(schreibenGesperrt_, "| table cannot be written");
+        regeln_.merkeIn(s);
         return s.str();
     }
 
@@ -286,23 +257,13 @@ public:
     }
 
 private:
-    struct Vorher {
-        Bildschirm bildschirm;
-        bool eintrag = false;
-        bool nameGetippt = false;
-        // The picture a left release in the event falls on, pressed there before, as shown.
-        const Bauteil* gewirkt = nullptr;
-        // A left release in the event that falls elsewhere than on its pressed picture.
-        bool daneben = false;
-    };
-
-    const Zeitgeber& uhr(Uhr u) const {
+    const Zeitgeber& uhr(Modelluhr u) const {
         switch (u) {
-        case Uhr::timer1:
+        case Modelluhr::timer1:
             return modell_->Timer1();
-        case Uhr::credits:
+        case Modelluhr::credits:
             return modell_->tmrCredits();
-        case Uhr::gameover:
+        case Modelluhr::gameover:
             break;
         }
         return modell_->tmrGameover();
@@ -314,9 +275,9 @@ private:
         return oben && meldet(*oben) ? oben : nullptr;
     }
 
-    Vorher merkeVorher(const Ereignis& e) const {
+    regeln::Vorher merkeVorher(const Modellereignis& e) const {
         const Fenstermodell& m = *modell_;
-        Vorher v{Bildschirm::von(m), m.sichtbar(plan::pnlHighscore), !m.name().empty()};
+        regeln::Vorher v{Bildschirm::von(m), m.sichtbar(plan::pnlHighscore), !m.name().empty()};
         if (e.art == Art::klick) {
             v.gewirkt = gedruecktBei(mitte(*orte()[e.wahl]));
         }
@@ -335,15 +296,11 @@ private:
         try {
             handler();
         } catch (const Fehler& fehler) {
-            meldungen_.push_back({fehler.what(), true, schreibtZurueck()});
+            meldungen_.push_back(
+                {fehler.what(), true, regeln::schreibtZurueck(Bildschirm::von(*modell_))});
         } catch (const std::exception& fehler) {
             meldungen_.push_back({fehler.what(), false, false});
         }
-    }
-
-    bool schreibtZurueck() const {
-        const Bildschirm b = Bildschirm::von(*modell_);
-        return (b.menue && b.zurueck && !b.knoepfe && !b.credits) || b.gameover;
     }
 
     void klicke(const Bauteil& ort, Fenstermodell::Maustaste taste) {
@@ -355,12 +312,8 @@ private:
     }
 
     void schreibeStarttabelle() {
-        std::vector<std::pair<int, std::string>> tabelle(10, {tabellenPunkte, "Anna"});
-        if (lage_ == Dateilage::ungeordneteTabelle) {
-            tabelle.front() = {0, "Null"};
-        }
-        schreibeDatei(Highscore::dateiName, tabellendatei(tabelle));
-        tabelle_ = leseTabelle();
+        schreibeDatei(Highscore::dateiName, tabellendatei(starttabelle(lage_, tabellenPunkte)));
+        regeln_.tabelleGeschrieben();
     }
 
     // The next gravity step ends the game as `ende` says.
@@ -369,7 +322,7 @@ private:
         bewacht([this] { modell_->Timer1Timer(); });
     }
 
-    void fuehreAus(const Ereignis& e) {
+    void fuehreAus(const Modellereignis& e) {
         Fenstermodell& m = *modell_;
         switch (e.art) {
         case Art::klick:
@@ -398,11 +351,11 @@ private:
                          [this](const std::function<void()>& handler) { bewacht(handler); });
         case Art::tick:
             switch (uhren[e.wahl]) {
-            case Uhr::timer1:
+            case Modelluhr::timer1:
                 return bewacht([&] { m.Timer1Timer(); });
-            case Uhr::credits:
+            case Modelluhr::credits:
                 return bewacht([&] { m.tmrCreditsTimer(); });
-            case Uhr::gameover:
+            case Modelluhr::gameover:
                 return bewacht([&] { m.gameoverSchliessen(); });
             }
             return;
@@ -430,200 +383,13 @@ private:
         }
     }
 
-    // The help toggle inverts the back button whether or not help is open: after the credits
-    // ended beneath the help, closing it leaves the back button on the menu, and from there on
-    // the help button too can stand on the wrong side of the help until the game ends. The
-    // rules state each step; nothing is lost.
-    void pruefeSchirm(std::vector<Bruch>& brueche) {
-        const Bildschirm b = Bildschirm::von(*modell_);
-        const std::string s = b.name();
-        zurueckVerirrt_ = zurueckVerirrt_ || (s == "main menu" && b.zurueck && !b.hilfe);
-        if (s.starts_with("none")) {
-            brueche.push_back({Regel::bildschirme, s});
-        }
-        if ((s == "main menu" || s == "credits" || s == "list") && b.hilfeButton) {
-            brueche.push_back({Regel::bildschirme, "the help button on " + s});
-        }
-        if (b.zurueck && !b.hilfe && s != "credits" && s != "list") {
-            brueche.push_back({Regel::bildschirme, "the back button on " + s, zurueckVerirrt_});
-        }
-        if ((s == "game" || s == "pause") && b.hilfeButton == b.hilfe) {
-            brueche.push_back({Regel::bildschirme,
-                               std::string("the help button ") +
-                                   (b.hilfe ? "over the help on " : "missing on ") + s,
-                               zurueckVerirrt_});
-        }
-        if (b.zustand == Spielzustand::laeuft && (b.menue || b.hilfe)) {
-            brueche.push_back(
-                {Regel::laufendesSpielSichtbar,
-                 b.hilfe ? "the game runs beneath the help" : "the game runs beneath the menu"});
-        }
-        if (b.eintrag && (b.menue || b.credits)) {
-            brueche.push_back({Regel::eintragAllein, "the name entry over the menu"});
-        }
-    }
-
-    // Every line a save adds must carry the score of the game that offered the entry, once, and
-    // an entry that closes without one has an exception saying why. True when it closed so.
-    bool pruefeEintraege(const Ereignis& e, bool eintragVorher, std::vector<Bruch>& brueche) {
-        const Fenstermodell& m = *modell_;
-        const bool eintrag = m.sichtbar(plan::pnlHighscore);
-        if (eintrag && (!eintragVorher || e.art == Art::ende)) {
-            angebotOffen_ = true;
-            angebotenePunkte_ = m.steuerung().spielfeld().punkte();
-            if (lage_ == Dateilage::unbeschreibbareTabelle && !schreibenGesperrt_) {
-                schreibenGesperrt_ = true;
-                sperreTabellenschreiben(true);
-            }
-        }
-        const std::multiset<std::string> jetzt = leseTabelle();
-        std::multiset<std::string> rest = tabelle_;
-        std::vector<std::string> neu;
-        for (const std::string& zeile : jetzt) {
-            if (const auto gefunden = rest.find(zeile); gefunden != rest.end()) {
-                rest.erase(gefunden);
-            } else {
-                neu.push_back(zeile);
-            }
-        }
-        tabelle_ = jetzt;
-        for (const std::string& zeile : neu) {
-            if (!angebotOffen_) {
-                brueche.push_back({Regel::angebotGespeichert, "a second save: " + zeile});
-            } else if (!zeile.starts_with(std::to_string(angebotenePunkte_) + ';')) {
-                brueche.push_back(
-                    {Regel::angebotGespeichert,
-                     "offered " + std::to_string(angebotenePunkte_) + " points, saved " + zeile});
-            }
-            angebotOffen_ = false;
-        }
-        if (eintragVorher && !eintrag && angebotOffen_) {
-            if (meldungen_.empty()) {
-                brueche.push_back({Regel::angebotGespeichert,
-                                   "the entry of " + std::to_string(angebotenePunkte_) +
-                                       " points closed, nothing was saved and no exception said "
-                                       "why"});
-            }
-            angebotOffen_ = false;
-            return true;
-        }
-        return false;
-    }
-
-    // An exception only for a file fault: one the walk made, an offered entry the table did not
-    // take, or a table that cannot be written back as the list opens or a game ends.
-    void pruefeMeldungen(const Ereignis& e, bool ohneSpeichern, std::vector<Bruch>& brueche) {
-        const bool fehlerGemacht =
-            e.art == Art::speichernScheitert || e.art == Art::tabelleUnlesbarAmEnde;
-        const std::size_t erwartet = fehlerGemacht || ohneSpeichern ? 1 : 0;
-        std::vector<std::string> andere;
-        for (const Meldung& meldung : meldungen_) {
-            if (!meldung.dateifehler) {
-                brueche.push_back({Regel::meldungen, "not a file fault: " + meldung.text});
-            } else if (!(meldung.schreibtZurueck && schreibenGesperrt_)) {
-                andere.push_back(meldung.text);
-            }
-        }
-        if (fehlerGemacht ? andere.size() != erwartet : andere.size() > erwartet) {
-            brueche.push_back(
-                {Regel::meldungen, std::to_string(andere.size()) + " exception(s)" +
-                                       (andere.empty() ? "" : ": " + andere.front())});
-        }
-    }
-
-    // What each button is for, as what it leaves on screen; the save needs a name, and the
-    // banner's click closes it.
-    bool hatGewirkt(const Bauteil& bild, const Vorher& v) const {
-        if (&bild == &plan::imgGameover) {
-            return !Bildschirm::von(*modell_).gameover;
-        }
-        const plan::Aktion aktion = plan::knopfVon(bild).aktion;
-        if (beendet_) {
-            return aktion == plan::Aktion::programmBeenden;
-        }
-        const Bildschirm b = Bildschirm::von(*modell_);
-        switch (aktion) {
-        case plan::Aktion::spielStarten:
-            return b.zustand != Spielzustand::keinSpiel;
-        case plan::Aktion::highscoresZeigen:
-            return b.zurueck && !b.knoepfe;
-        case plan::Aktion::creditsStarten:
-            return b.credits;
-        case plan::Aktion::programmBeenden:
-            return false;
-        case plan::Aktion::zurueck:
-            return !b.hilfe && !b.zurueck;
-        case plan::Aktion::pauseWeiter:
-            return !b.pause && b.zustand == Spielzustand::laeuft;
-        case plan::Aktion::pauseBeenden:
-            return b.zustand == Spielzustand::keinSpiel;
-        case plan::Aktion::hilfeUmschalten:
-            return b.hilfe != v.bildschirm.hilfe;
-        case plan::Aktion::highscoreSpeichern:
-            return !v.nameGetippt || !b.eintrag;
-        }
-        return true;
-    }
-
-    void pruefeKnopf(const Vorher& v, std::vector<Bruch>& brueche) const {
-        if (v.daneben &&
-            (beendet_ || !(Bildschirm::von(*modell_) == v.bildschirm) || !meldungen_.empty())) {
-            brueche.push_back({Regel::knopfWirkt, "released off the pressed picture on " +
-                                                      v.bildschirm.name() +
-                                                      ", and something happened"});
-        }
-        if (!v.gewirkt) {
-            return;
-        }
-        const std::string name = v.gewirkt->name;
-        if (!hatGewirkt(*v.gewirkt, v)) {
-            brueche.push_back({Regel::knopfWirkt, "released over " + name + " on " +
-                                                      v.bildschirm.name() + ", it did nothing"});
-        }
-        if (v.gewirkt == &plan::imgZurueck && v.bildschirm.hilfe &&
-            v.bildschirm.zustand == Spielzustand::pausiert && !beendet_ &&
-            modell_->steuerung().zustand() != Spielzustand::laeuft) {
-            brueche.push_back({Regel::zurueckSetztFort,
-                               "the game paused beneath the help still waits after " + name});
-        }
-    }
-
-    // A game that ends without a file fault asks for a name exactly when the score it shows
-    // beats the tenth of the table's lines in score order.
-    void pruefeAngebot(const Vorher& v, std::vector<Bruch>& brueche) const {
-        const Fenstermodell& m = *modell_;
-        if (v.bildschirm.zustand == Spielzustand::keinSpiel || !meldungen_.empty() ||
-            m.steuerung().zustand() != Spielzustand::keinSpiel) {
-            return;
-        }
-        std::vector<int> punkte;
-        for (const std::string& zeile : leseTabelle()) {
-            punkte.push_back(std::stoi(zeile.substr(0, zeile.find(';'))));
-        }
-        std::sort(punkte.begin(), punkte.end(), std::greater<>());
-        const int gezeigt = std::stoi(m.text(plan::lblScore));
-        const bool schlaegt = punkte.size() < 10 || gezeigt > punkte[9];
-        if (schlaegt != m.sichtbar(plan::pnlHighscore)) {
-            brueche.push_back(
-                {Regel::angebotNachEndstand,
-                 "the game ended showing " + std::to_string(gezeigt) +
-                     " points against a tenth place of " +
-                     (punkte.size() < 10 ? "none" : std::to_string(punkte[9])) +
-                     (schlaegt ? ", and no name was asked for" : ", and a name was asked for")});
-        }
-    }
-
     Dateilage lage_;
     /* owned by the model's controller */
     Endenzufall* zufall_ = nullptr;
     std::unique_ptr<Fenstermodell> modell_;
     bool beendet_ = false;
-    std::vector<Meldung> meldungen_;
-    std::multiset<std::string> tabelle_;
-    bool angebotOffen_ = false;
-    int angebotenePunkte_ = 0;
-    bool schreibenGesperrt_ = false;
-    bool zurueckVerirrt_ = false;
+    std::vector<regeln::Meldung> meldungen_;
+    regeln::Regelwerk regeln_;
     /* the place where the left button is held, and the picture that got the press there */
     std::optional<std::size_t> gehalten_;
     const Bauteil* gedruecktAuf_ = nullptr;
@@ -637,50 +403,9 @@ struct Knoten {
     std::map<int, std::string> kanten;
 };
 
-// Keeps each broken rule once, with the shortest sequence that breaks it.
-class Protokoll {
-public:
-    explicit Protokoll(Ergebnis& ergebnis) : ergebnis_(ergebnis) {}
-
-    void merke(const std::vector<Bruch>& brueche, const Folge& folge) {
-        for (const Bruch& bruch : brueche) {
-            const std::string art =
-                beschreibe(bruch.regel) + bruch.was + (bruch.gewollt ? "+" : "");
-            const auto [stelle, neu] = gemeldet_.try_emplace(art, ergebnis_.verstoesse.size());
-            if (neu) {
-                ergebnis_.verstoesse.push_back({bruch.regel, bruch.was, folge, bruch.gewollt});
-            } else if (Verstoss& alt = ergebnis_.verstoesse[stelle->second];
-                       folge.size() < alt.folge.size()) {
-                alt.folge = folge;
-            }
-        }
-    }
-
-    bool gebrochen() const {
-        return std::any_of(ergebnis_.verstoesse.begin(), ergebnis_.verstoesse.end(),
-                           [](const Verstoss& v) { return !v.gewollt; });
-    }
-
-private:
-    Ergebnis& ergebnis_;
-    std::map<std::string, std::size_t> gemeldet_;
-};
-
-// Brings a fresh model along the sequence; false where an event no longer applies.
-bool wiederhole(Lauf& lauf, const Folge& folge) {
-    for (const int i : folge) {
-        const Ereignis& e = alleEreignisse()[static_cast<std::size_t>(i)];
-        if (!lauf.anwendbar(e)) {
-            return false;
-        }
-        lauf.gib(e);
-    }
-    return true;
-}
-
 // Backwards from the main menu over the transitions walked: the quit button leads to the
 // program's end, which is no way home.
-void pruefeHeimweg(const std::map<std::string, Knoten>& knoten, Protokoll& protokoll) {
+void pruefeHeimweg(const std::map<std::string, Knoten>& knoten, regeln::Protokoll& protokoll) {
     const std::set<std::string> daheim = mitHeimweg(knoten);
     for (const auto& [schluessel, k] : knoten) {
         if (schluessel != "the program ended" && !daheim.contains(schluessel)) {
@@ -691,70 +416,14 @@ void pruefeHeimweg(const std::map<std::string, Knoten>& knoten, Protokoll& proto
 
 } // namespace
 
-std::string beschreibe(Dateilage lage) {
-    switch (lage) {
-    case Dateilage::wieGeliefert:
-        return "as shipped";
-    case Dateilage::ungeordneteTabelle:
-        return "unordered table";
-    case Dateilage::unbeschreibbareTabelle:
-        return "unwritable table";
-    }
-    return {};
-}
-
-std::string kennung(Dateilage lage) {
-    switch (lage) {
-    case Dateilage::wieGeliefert:
-        return "WieGeliefert";
-    case Dateilage::ungeordneteTabelle:
-        return "UngeordneteTabelle";
-    case Dateilage::unbeschreibbareTabelle:
-        return "UnbeschreibbareTabelle";
-    }
-    return {};
-}
-
-std::string beschreibe(Regel regel) {
-    switch (regel) {
-    case Regel::bildschirme:
-        return "1 screens";
-    case Regel::laufendesSpielSichtbar:
-        return "2 running game on screen";
-    case Regel::eintragAllein:
-        return "3 entry alone";
-    case Regel::angebotGespeichert:
-        return "4 an offered entry is stored with its score, once, or an exception says why";
-    case Regel::heimweg:
-        return "5 way home";
-    case Regel::meldungen:
-        return "6 an exception only for a file fault, once";
-    case Regel::knopfWirkt:
-        return "8 a left release over a shown button that the press was on performs its action, "
-               "and none otherwise";
-    case Regel::zurueckSetztFort:
-        return "10 Zurück resumes the game paused beneath the help";
-    case Regel::angebotNachEndstand:
-        return "11 a game's end asks for a name exactly when the score it shows beats the table";
-    case Regel::wiederholung:
-        return "replay";
-    }
-    return {};
-}
-
 std::string beschreibe(const Folge& folge) {
-    std::string text;
-    for (const int i : folge) {
-        text +=
-            (text.empty() ? "" : ", ") + beschreibe(alleEreignisse()[static_cast<std::size_t>(i)]);
-    }
-    return text.empty() ? "(the start)" : text;
+    return regeln::beschreibe(folge, alleEreignisse());
 }
 
-Ergebnis gehe(Dateilage lage) {
+regeln::Ergebnis gehe(Dateilage lage) {
     const Arbeitsverzeichnis verzeichnis;
-    Ergebnis ergebnis;
-    Protokoll protokoll(ergebnis);
+    regeln::Ergebnis ergebnis;
+    regeln::Protokoll protokoll(ergebnis);
     std::map<std::string, Knoten> knoten;
     std::vector<std::vector<std::string>> stufen(1);
     {
@@ -764,13 +433,15 @@ Ergebnis gehe(Dateilage lage) {
     }
     const auto& ereignisse = alleEreignisse();
     int stufe = 0;
-    for (; stufe < static_cast<int>(stufen.size()) && !protokoll.gebrochen(); ++stufe) {
+    for (; stufe < static_cast<int>(stufen.size()) && !regeln::gebrochen(ergebnis); ++stufe) {
         const std::vector<std::string> ziele = stufen[static_cast<std::size_t>(stufe)];
         for (const std::string& ziel : ziele) {
             // One run finds the events that apply and tries the first; each other gets its own.
             auto lauf = std::make_unique<Lauf>(lage);
             const Folge weg = knoten.at(ziel).weg;
-            if (!wiederhole(*lauf, weg) || lauf->schluessel() != ziel) {
+            ++ergebnis.laeufe;
+            ergebnis.ereignisse += static_cast<long>(weg.size());
+            if (!regeln::wiederhole(*lauf, weg, ereignisse) || lauf->schluessel() != ziel) {
                 protokoll.merke({{Regel::wiederholung, "does not reach " + ziel + " again"}}, weg);
                 continue;
             }
@@ -783,12 +454,15 @@ Ergebnis gehe(Dateilage lage) {
             for (const int i : anwendbar) {
                 if (!lauf) {
                     lauf = std::make_unique<Lauf>(lage);
-                    wiederhole(*lauf, weg);
+                    regeln::wiederhole(*lauf, weg, ereignisse);
+                    ++ergebnis.laeufe;
+                    ergebnis.ereignisse += static_cast<long>(weg.size());
                 }
                 Folge folge = weg;
                 folge.push_back(i);
                 protokoll.merke(lauf->gib(ereignisse[static_cast<std::size_t>(i)]), folge);
                 ++ergebnis.uebergaenge;
+                ++ergebnis.ereignisse;
                 const std::string dort = lauf->schluessel();
                 const bool heim = lauf->imHauptmenue();
                 lauf.reset();
@@ -805,7 +479,9 @@ Ergebnis gehe(Dateilage lage) {
     }
     ergebnis.tiefe = stufe;
     ergebnis.fixpunkt = stufe == static_cast<int>(stufen.size());
-    ergebnis.zustaende = static_cast<long>(knoten.size());
+    for (const auto& [schluessel, k] : knoten) {
+        ergebnis.zustaende[schluessel] = k.weg;
+    }
     if (ergebnis.fixpunkt) {
         pruefeHeimweg(knoten, protokoll);
     }

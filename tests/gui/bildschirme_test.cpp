@@ -30,15 +30,15 @@ Ereignis klick(Ort ort) {
     return {Ereignis::Art::klick, ort};
 }
 
-Ereignis taste(Tastendruck t) {
+Ereignis taste(Tastenwahl t) {
     return {Ereignis::Art::taste, t};
 }
 
 const Ereignis spielstarten = klick(Ort::spielstarten);
-const Ereignis f1 = taste(Tastendruck::f1);
-const Ereignis h = taste(Tastendruck::h);
-const Ereignis grossH = taste(Tastendruck::grossH);
-const Ereignis escape = taste(Tastendruck::escape);
+const Ereignis f1 = taste(Tastenwahl::f1);
+const Ereignis h = taste(Tastenwahl::h);
+const Ereignis grossH = taste(Tastenwahl::grossH);
+const Ereignis escape = taste(Tastenwahl::escape);
 const Ereignis spielZuEnde{Ereignis::Art::spielZuEnde, {}};
 
 const Bildschirm hilfeMenue{.menue = true, .knoepfe = true, .zurueck = true, .hilfe = true};
@@ -61,9 +61,8 @@ const Ausgang vonHilfeListe{"help over the list", {klick(Ort::highscores), h}, h
 const Ausgang vonHilfeSpiel{"help over a game", {spielstarten, f1}, b::hilfeSpiel};
 const Ausgang vonHilfePause{"help over a pause", {spielstarten, escape, f1}, hilfePause};
 const Ausgang vomGameover{"game over", {spielstarten, spielZuEnde}, b::gameover};
-const Ausgang vomEintrag{"highscore entry, a name typed",
-                         {spielstarten, spielZuEnde, taste(Tastendruck::a)},
-                         b::eintrag};
+const Ausgang vomEintrag{
+    "highscore entry, a name typed", {spielstarten, spielZuEnde, taste(Tastenwahl::a)}, b::eintrag};
 
 } // namespace
 

@@ -41,27 +41,27 @@ struct Tastenbild {
     Qt::KeyboardModifiers umschalt = Qt::NoModifier;
 };
 
-Tastenbild tastenbild(Tastendruck taste) {
+Tastenbild tastenbild(Tastenwahl taste) {
     switch (taste) {
-    case Tastendruck::links:
+    case Tastenwahl::links:
         return {"Left", Qt::Key_Left, ""};
-    case Tastendruck::rechts:
+    case Tastenwahl::rechts:
         return {"Right", Qt::Key_Right, ""};
-    case Tastendruck::hoch:
+    case Tastenwahl::hoch:
         return {"Up", Qt::Key_Up, ""};
-    case Tastendruck::runter:
+    case Tastenwahl::runter:
         return {"Down", Qt::Key_Down, ""};
-    case Tastendruck::escape:
+    case Tastenwahl::escape:
         return {"Escape", Qt::Key_Escape, "\x1b"};
-    case Tastendruck::f1:
+    case Tastenwahl::f1:
         return {"F1", Qt::Key_F1, ""};
-    case Tastendruck::h:
+    case Tastenwahl::h:
         return {"h", Qt::Key_H, "h"};
-    case Tastendruck::grossH:
+    case Tastenwahl::grossH:
         return {"H", Qt::Key_H, "H", Qt::ShiftModifier};
-    case Tastendruck::enter:
+    case Tastenwahl::enter:
         return {"Enter", Qt::Key_Return, "\r"};
-    case Tastendruck::a:
+    case Tastenwahl::a:
         return {"a", Qt::Key_A, "a"};
     }
     throw std::logic_error("no such key");
@@ -96,7 +96,7 @@ bool istKnopf(Ort ort) {
     return knopfVon(ort) != nullptr;
 }
 
-std::string beschreibe(Tastendruck taste) {
+std::string beschreibe(Tastenwahl taste) {
     return tastenbild(taste).name;
 }
 

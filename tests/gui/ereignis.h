@@ -34,14 +34,14 @@ QWidget* komponente(const TdieGUI& fenster, Ort ort);
 std::string beschreibe(Ort ort);
 bool istKnopf(Ort ort);
 
-enum class Tastendruck { links, rechts, hoch, runter, escape, f1, h, grossH, enter, a };
+enum class Tastenwahl { links, rechts, hoch, runter, escape, f1, h, grossH, enter, a };
 
-inline constexpr Tastendruck alleTasten[] = {
-    Tastendruck::links,  Tastendruck::rechts, Tastendruck::hoch, Tastendruck::runter,
-    Tastendruck::escape, Tastendruck::f1,     Tastendruck::h,    Tastendruck::grossH,
-    Tastendruck::enter,  Tastendruck::a};
+inline constexpr Tastenwahl alleTasten[] = {
+    Tastenwahl::links,  Tastenwahl::rechts, Tastenwahl::hoch, Tastenwahl::runter,
+    Tastenwahl::escape, Tastenwahl::f1,     Tastenwahl::h,    Tastenwahl::grossH,
+    Tastenwahl::enter,  Tastenwahl::a};
 
-std::string beschreibe(Tastendruck taste);
+std::string beschreibe(Tastenwahl taste);
 
 enum class Uhr { timer1, credits, gameover };
 
@@ -84,10 +84,10 @@ struct Ereignis {
         dreifachklickVorbei,
     };
     Art art;
-    std::variant<std::monostate, Ort, Tastendruck, Uhr, Ende> wahl;
+    std::variant<std::monostate, Ort, Tastenwahl, Uhr, Ende> wahl;
 
     Ort ort() const { return std::get<Ort>(wahl); }
-    Tastendruck taste() const { return std::get<Tastendruck>(wahl); }
+    Tastenwahl taste() const { return std::get<Tastenwahl>(wahl); }
     Uhr uhr() const { return std::get<Uhr>(wahl); }
     Ende ende() const { return std::get<Ende>(wahl); }
     bool operator==(const Ereignis&) const = default;

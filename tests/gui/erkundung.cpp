@@ -1,10 +1,12 @@
 #include "erkundung.h"
 
 #include "anwendung.h"
+#include "bilderordner.h"
 #include "dreifachklickuhr.h"
 #include "hauptschleife.h"
 #include "heimweg.h"
 #include "knoepfe.h"
+#include "schreibsperre.h"
 #include "spielrunde.h"
 
 #include <QApplication>
@@ -26,6 +28,8 @@ namespace erkundung {
 namespace {
 
 using Art = Ereignis::Art;
+using regeln::Bruch;
+using regeln::Regel;
 
 // Every prepared end starts from the run's table of ten places of 7 points: a lock to 7 ties,
 // one to 8 makes the table. The falling pieces are all J, which spawn with one square above
@@ -46,7 +50,7 @@ std::vector<Ereignis> baueEreignisse() {
         }
     };
     anJedemOrt(Art::klick);
-    for (const Tastendruck taste : alleTasten) {
+    for (const Tastenwahl taste : alleTasten) {
         ereignisse.push_back({Art::taste, taste});
     }
     for (const Uhr uhr : alleUhren) {
@@ -61,7 +65,7 @@ std::vector<Ereignis> baueEreignisse() {
     ereignisse.push_back({Art::tabelleUnlesbarAmEnde, {}});
     anJedemOrt(Art::druck);
     anJedemOrt(Art::loslassen);
-    for (const Tastendruck taste : {Tastendruck::runter, Tastendruck::escape, Tastendruck::h}) {
+    for (const Tastenwahl taste : {Tastenwahl::runter, Tastenwahl::escape, Tastenwahl::h}) {
         ereignisse.push_back({Art::halten, taste});
     }
     for (const Art art :
@@ -101,18 +105,33 @@ int nummer(const Ereignis& gesucht) {
     return static_cast<int>(stelle - alle.begin());
 }
 
-std::multiset<std::string> leseTabelle() {
-    std::multiset<std::string> zeilen;
-    QFile datei(Spielrunde::highscoreDatei);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        return zeilen;
+// The plan's picture the window's button or banner stands for.
+const fensterplan::Bauteil& bauteil(Ort ort) {
+    switch (ort) {
+    case Ort::spielstarten:
+        return fensterplan::imgSpielstarten;
+    case Ort::highscores:
+        return fensterplan::imgHighscores;
+    case Ort::credits:
+        return fensterplan::imgCredits;
+    case Ort::beenden:
+        return fensterplan::imgBeenden;
+    case Ort::zurueck:
+        return fensterplan::imgZurueck;
+    case Ort::weiter:
+        return fensterplan::imgPauseWeiter;
+    case Ort::pauseBeenden:
+        return fensterplan::imgPauseBeenden;
+    case Ort::hilfe:
+        return fensterplan::imgHilfeButton;
+    case Ort::speichern:
+        return fensterplan::imgHighscoreSpeichern;
+    case Ort::banner:
+        return fensterplan::imgGameover;
+    case Ort::namensfeld:
+        break;
     }
-    for (const QByteArray& zeile : datei.readAll().split('\n')) {
-        if (!zeile.trimmed().isEmpty()) {
-            zeilen.insert(zeile.trimmed().toStdString());
-        }
-    }
-    return zeilen;
+    throw std::logic_error("no picture of the plan: " + beschreibe(ort));
 }
 
 // Whether a message names one of the buttons' face files.
@@ -122,20 +141,11 @@ bool nenntGesicht(const QString& text) {
                        [&](const QString& name) { return text.contains(name); });
 }
 
-struct Bruch {
-    Regel regel;
-    std::string was;
-    bool gewollt = false;
-};
-
 // A message box as the window opened it: what it said and what ran beneath it.
 struct Meldungsumstand {
-    QString text;
+    regeln::Meldung meldung;
     bool spielLaeuft;
     bool maustasteGehalten;
-    // The highscore list opening, or the banner at a game end: each checks the table and
-    // writes it back.
-    bool schreibtZurueck;
 };
 
 // Stands in for the modal box's own event loop, which takes the release of a mouse button held
@@ -159,13 +169,15 @@ protected:
 class Lauf {
 public:
     explicit Lauf(Dateilage lage)
-        : lage_(lage), runde_(typJ, Spielordner::Bilder::verweis, bilderordner(lage)) {
+        : regeln_(lage == Dateilage::unbeschreibbareTabelle), lage_(lage),
+          runde_(typJ, Spielordner::Bilder::verweis, bilderordner(lage)) {
         Anwendung::instanz().setzeAusgabe([this](const Meldung& meldung) {
             const bool gehalten = QGuiApplication::mouseButtons() != Qt::NoButton;
             const Bildschirm b = runde_.bildschirm();
-            meldungen_.push_back(
-                {meldung.text, b.zustand == Spielzustand::laeuft, gehalten,
-                 (b.menue && b.zurueck && !b.knoepfe && !b.credits) || b.gameover});
+            meldungen_.push_back({{meldung.text.toStdString(), true, regeln::schreibtZurueck(b),
+                                   nenntGesicht(meldung.text)},
+                                  b.zustand == Spielzustand::laeuft,
+                                  gehalten});
             kasten_.nimmtLoslassen = kasten_.nimmtLoslassen || gehalten;
         });
         QApplication::instance()->installEventFilter(&kasten_);
@@ -237,23 +249,31 @@ public:
     }
 
     std::vector<Bruch> gib(const Ereignis& e) {
-        const Vorher vorher = merkeVorher(e);
+        const regeln::Vorher vorher = merkeVorher(e);
         const std::size_t meldungenVorher = meldungen_.size();
         fuehreAus(e);
         const std::vector<Meldungsumstand> neue(
             meldungen_.begin() + static_cast<std::ptrdiff_t>(meldungenVorher), meldungen_.end());
-        std::vector<Bruch> brueche;
-        pruefeMeldungsumstaende(e, neue, brueche);
         // The window stays until the run ends, so a save in the event that ends the program is
-        // checked too.
-        const bool ohneSpeichern = pruefeEintraege(e, vorher.eintrag, !neue.empty(), brueche);
+        // checked too. What the rules read is what the window shows: the entry's panel and the
+        // score's label.
+        regeln::Nachher nachher{beendet(),
+                                runde_.bildschirm(),
+                                !fenster_.pnlHighscore->isHidden(),
+                                runde_.steuerung().spielfeld().punkte(),
+                                fenster_.lblScore->text().toInt(),
+                                {}};
+        for (const Meldungsumstand& m : neue) {
+            nachher.meldungen.push_back(m.meldung);
+        }
+        std::vector<Bruch> brueche =
+            regeln_.pruefe(vorher, nachher,
+                           e.art == Art::speichernScheitert || e.art == Art::tabelleUnlesbarAmEnde,
+                           e.art == Art::ende);
+        pruefeMeldungsumstaende(e, neue, brueche);
         if (!beendet()) {
-            pruefeSchirm(brueche);
             pruefeFenster(e, vorher.bildschirm, brueche);
         }
-        pruefeMeldungen(e, neue, ohneSpeichern, brueche);
-        pruefeKnopf(vorher, brueche);
-        pruefeAngebot(vorher, neue.empty(), brueche);
         return brueche;
     }
 
@@ -265,11 +285,6 @@ public:
         const Bildschirm b = runde_.bildschirm();
         std::ostringstream s;
         s << b.kennung();
-        const auto merke = [&](bool gilt, const char* name) {
-            if (gilt) {
-                s << ' ' << name;
-            }
-        };
         for (const Uhr uhr : alleUhren) {
             if (timer(fenster_, uhr)->isActive()) {
                 s << ' ' << beschreibe(uhr);
@@ -279,16 +294,15 @@ public:
         const bool wach = fenster_.isActiveWindow() && !fenster_.isMinimized();
         const QWidget* fokus = wach ? QApplication::focusWidget() : fenster_.focusWidget();
         s << " | focus " << (fokus ? fokus->objectName().toStdString() : "none");
-        merke(QApplication::activePopupWidget() != nullptr, "| context menu");
-        merke(fenster_.isMinimized(), "| minimised");
-        merke(!fenster_.isActiveWindow(), "| inactive");
-        merke(!fenster_.edtName->text().isEmpty(), "| name typed");
+        regeln::merke(s, QApplication::activePopupWidget() != nullptr, "| context menu");
+        regeln::merke(s, fenster_.isMinimized(), "| minimised");
+        regeln::merke(s, !fenster_.isActiveWindow(), "| inactive");
+        regeln::merke(s, !fenster_.edtName->text().isEmpty(), "| name typed");
         if (gehalten_) {
             s << " | holding " << gehaltenName_
               << (rechtsGehalten_ ? " with the right button" : "");
         }
-        merke(angebotOffen_, "| entry unsaved");
-        merke(schreibenGesperrt_, "| table cannot be written");
+        regeln_.merkeIn(s);
         return s.str();
     }
 
@@ -326,7 +340,7 @@ public:
             return {Art::fokusZurueck, {}};
         }
         if (QApplication::activePopupWidget() != nullptr) {
-            return {Art::taste, Tastendruck::escape};
+            return {Art::taste, Tastenwahl::escape};
         }
         if (gehalten_) {
             for (const Ort ort : alleOrte) {
@@ -341,13 +355,13 @@ public:
                     return {Art::klick, ort};
                 }
             }
-            return {Art::taste, Tastendruck::f1};
+            return {Art::taste, Tastenwahl::f1};
         }
         if (b.eintrag) {
             if (QApplication::focusWidget() != fenster_.edtName) {
                 return {Art::klick, Ort::namensfeld};
             }
-            return fenster_.edtName->text().isEmpty() ? Ereignis{Art::taste, Tastendruck::a}
+            return fenster_.edtName->text().isEmpty() ? Ereignis{Art::taste, Tastenwahl::a}
                                                       : Ereignis{Art::klick, Ort::speichern};
         }
         if (b.gameover) {
@@ -357,7 +371,7 @@ public:
             return {Art::klick, Ort::zurueck};
         }
         if (b.zustand == Spielzustand::laeuft) {
-            return {Art::taste, Tastendruck::escape};
+            return {Art::taste, Tastenwahl::escape};
         }
         return {Art::klick, Ort::pauseBeenden};
     }
@@ -372,27 +386,36 @@ public:
     }
 
 private:
-    // What an event's checks compare with: the screen before it, and the button a left
-    // release in it falls on, pressed there before, as the player sees it.
-    struct Vorher {
-        Bildschirm bildschirm;
-        bool eintrag = false;
-        bool nameGetippt = false;
-        std::optional<Ort> knopf;
-    };
-
-    Vorher merkeVorher(const Ereignis& e) const {
-        Vorher v{runde_.bildschirm(), !fenster_.pnlHighscore->isHidden(),
-                 !fenster_.edtName->text().isEmpty(), std::nullopt};
+    // What an event's checks compare with: the screen before it, and the button a left release
+    // in it falls on, pressed there before, as the player sees it, or the pressed button it
+    // falls off.
+    regeln::Vorher merkeVorher(const Ereignis& e) const {
+        regeln::Vorher v{runde_.bildschirm(), !fenster_.pnlHighscore->isHidden(),
+                         !fenster_.edtName->text().isEmpty()};
         const bool ohneMenue = QApplication::activePopupWidget() == nullptr;
         if (e.art == Art::klick && istKnopf(e.ort()) && obenBei(e.ort()) && ohneMenue) {
-            v.knopf = e.ort();
+            v.gewirkt = &bauteil(e.ort());
         }
-        if (e.art == Art::loslassen && istKnopf(e.ort()) && gehalten_ && !rechtsGehalten_ &&
-            gedruecktAuf_ == komponente(fenster_, e.ort()) && obenBei(e.ort())) {
-            v.knopf = e.ort();
+        const std::optional<Ort> gedrueckt = gedruecktAufKnopf();
+        if (e.art == Art::loslassen && gehalten_ && !rechtsGehalten_ && gedrueckt) {
+            if (fenster_.childAt(ortImFenster(runde_, e.ort())) == gedruecktAuf_) {
+                v.gewirkt = istKnopf(*gedrueckt) ? &bauteil(*gedrueckt) : nullptr;
+            } else {
+                v.daneben = true;
+            }
         }
         return v;
+    }
+
+    /* the button or banner the left press went to */
+    std::optional<Ort> gedruecktAufKnopf() const {
+        for (const Ort o : alleOrte) {
+            if (o != Ort::namensfeld && gedruecktAuf_ != nullptr &&
+                komponente(fenster_, o) == gedruecktAuf_) {
+                return o;
+            }
+        }
+        return std::nullopt;
     }
 
     std::string nameBei(QPoint ort) const {
@@ -412,7 +435,7 @@ private:
     // The table afresh, which the walk then expects as it is.
     void schreibeStarttabelle() {
         runde_.schreibeTabelle(starttabelle(lage_, tabellenPunkte));
-        tabelle_ = leseTabelle();
+        regeln_.tabelleGeschrieben();
     }
 
     // The next gravity step ends the game as `ende` says.
@@ -461,41 +484,6 @@ private:
         }
     }
 
-    // The help toggle inverts the back button whether or not help is open: after the credits
-    // ended beneath the help, closing it leaves the back button on the menu, where a click only
-    // hides it again. Started from there, a game shows it too, and a click on it during the game
-    // inverts the help button as well, so that the help toggle then shows it over the help and
-    // hides it beneath, until the game ends. The rules state each step; nothing is lost.
-    void pruefeSchirm(std::vector<Bruch>& brueche) {
-        const Bildschirm b = runde_.bildschirm();
-        const std::string s = b.name();
-        const bool hilfe = b.hilfe;
-        zurueckVerirrt_ = zurueckVerirrt_ || (s == "main menu" && b.zurueck && !hilfe);
-        if (s.starts_with("none")) {
-            brueche.push_back({Regel::bildschirme, s});
-        }
-        if ((s == "main menu" || s == "credits" || s == "list") && b.hilfeButton) {
-            brueche.push_back({Regel::bildschirme, "the help button on " + s});
-        }
-        if (b.zurueck && !hilfe && s != "credits" && s != "list") {
-            brueche.push_back({Regel::bildschirme, "the back button on " + s, zurueckVerirrt_});
-        }
-        if ((s == "game" || s == "pause") && b.hilfeButton == hilfe) {
-            brueche.push_back({Regel::bildschirme,
-                               std::string("the help button ") +
-                                   (hilfe ? "over the help on " : "missing on ") + s,
-                               zurueckVerirrt_});
-        }
-        if (b.zustand == Spielzustand::laeuft && (b.menue || hilfe)) {
-            brueche.push_back(
-                {Regel::laufendesSpielSichtbar,
-                 hilfe ? "the game runs beneath the help" : "the game runs beneath the menu"});
-        }
-        if (b.eintrag && (b.menue || b.credits)) {
-            brueche.push_back({Regel::eintragAllein, "the name entry over the menu"});
-        }
-    }
-
     // The desktop's events leave the game as it was: no screen changes, no timer stops, and a
     // running game runs on.
     void pruefeFenster(const Ereignis& e, const Bildschirm& vorher, std::vector<Bruch>& brueche) {
@@ -506,104 +494,6 @@ private:
             brueche.push_back({Regel::desktop, beschreibe(e) + " changed the screen from " +
                                                    vorher.name() + " to " +
                                                    runde_.bildschirm().name()});
-        }
-    }
-
-    // A game that ends, without a file fault, asks for a name exactly when the score it shows
-    // beats one of the ten best lines of the table.
-    void pruefeAngebot(const Vorher& vorher, bool ohneMeldung, std::vector<Bruch>& brueche) const {
-        if (vorher.bildschirm.zustand == Spielzustand::keinSpiel || !ohneMeldung ||
-            fenster_.modell().steuerung().zustand() != Spielzustand::keinSpiel) {
-            return;
-        }
-        std::vector<int> punkte;
-        for (const std::string& zeile : leseTabelle()) {
-            punkte.push_back(std::stoi(zeile.substr(0, zeile.find(';'))));
-        }
-        std::sort(punkte.begin(), punkte.end(), std::greater<>());
-        const int gezeigt = fenster_.lblScore->text().toInt();
-        const bool schlaegt = punkte.size() < 10 || gezeigt > punkte[9];
-        if (schlaegt != !fenster_.pnlHighscore->isHidden()) {
-            brueche.push_back({Regel::angebotNachEndstand,
-                               "the game ended showing " + std::to_string(gezeigt) +
-                                   " points against a tenth place of " +
-                                   (punkte.size() < 10 ? "none" : std::to_string(punkte[9])) +
-                                   (schlaegt ? ", and no name was asked for"
-                                             : ", and a name was asked for")});
-        }
-    }
-
-    // Every line a save adds must carry the score of the game that offered the entry, once, and
-    // an entry that closes without one has a message saying why. True when it closed so.
-    bool pruefeEintraege(const Ereignis& e, bool eintragVorher, bool gemeldet,
-                         std::vector<Bruch>& brueche) {
-        const bool eintrag = !fenster_.pnlHighscore->isHidden();
-        if (eintrag && (!eintragVorher || e.art == Art::ende)) {
-            angebotOffen_ = true;
-            angebotenePunkte_ = runde_.steuerung().spielfeld().punkte();
-            // The disk turns read-only while the entry is open, for the rest of the run.
-            if (lage_ == Dateilage::unbeschreibbareTabelle && !schreibenGesperrt_) {
-                schreibenGesperrt_ = true;
-                sperreTabellenschreiben(true);
-            }
-        }
-        const std::multiset<std::string> jetzt = leseTabelle();
-        std::vector<std::string> neu;
-        std::multiset<std::string> rest = tabelle_;
-        for (const std::string& zeile : jetzt) {
-            if (const auto gefunden = rest.find(zeile); gefunden != rest.end()) {
-                rest.erase(gefunden);
-            } else {
-                neu.push_back(zeile);
-            }
-        }
-        tabelle_ = jetzt;
-        for (const std::string& zeile : neu) {
-            const std::string erwartet = std::to_string(angebotenePunkte_) + ';';
-            if (!angebotOffen_) {
-                brueche.push_back({Regel::angebotGespeichert, "a second save: " + zeile});
-            } else if (!zeile.starts_with(erwartet)) {
-                brueche.push_back(
-                    {Regel::angebotGespeichert,
-                     "offered " + std::to_string(angebotenePunkte_) + " points, saved " + zeile});
-            }
-            angebotOffen_ = false;
-        }
-        if (eintragVorher && !eintrag && angebotOffen_) {
-            if (!gemeldet) {
-                brueche.push_back({Regel::angebotGespeichert,
-                                   "the entry of " + std::to_string(angebotenePunkte_) +
-                                       " points closed, nothing was saved and no message said "
-                                       "why"});
-            }
-            angebotOffen_ = false;
-            return true;
-        }
-        return false;
-    }
-
-    // A message box shows only for a file fault, once: a fault the walk made, an offered entry
-    // the table did not take, a table that cannot be written back as the list opens or a game
-    // ends, or a button's face the game cannot use.
-    void pruefeMeldungen(const Ereignis& e, const std::vector<Meldungsumstand>& neue,
-                         bool ohneSpeichern, std::vector<Bruch>& brueche) {
-        const bool fehlerGemacht =
-            e.art == Art::speichernScheitert || e.art == Art::tabelleUnlesbarAmEnde;
-        const std::size_t erwartet = fehlerGemacht || ohneSpeichern ? 1 : 0;
-        std::vector<QString> andere;
-        for (const Meldungsumstand& m : neue) {
-            if (m.schreibtZurueck && schreibenGesperrt_) {
-                continue;
-            }
-            if (!nenntGesicht(m.text)) {
-                andere.push_back(m.text);
-            }
-        }
-        // Where an entry closed unsaved, the missing message is the entry's rule's to report.
-        if (fehlerGemacht ? andere.size() != erwartet : andere.size() > erwartet) {
-            brueche.push_back({Regel::meldungen,
-                               std::to_string(andere.size()) + " message box(es)" +
-                                   (andere.empty() ? "" : ": " + andere.front().toStdString())});
         }
     }
 
@@ -619,65 +509,18 @@ private:
         for (const Meldungsumstand& m : neue) {
             if (m.spielLaeuft) {
                 brueche.push_back({Regel::keineMeldungImSpiel,
-                                   "a message box over a running game: " + m.text.toStdString()});
+                                   "a message box over a running game: " + m.meldung.text});
             }
             if (maus && m.maustasteGehalten) {
                 brueche.push_back(
                     {Regel::keineMeldungImSpiel,
-                     "a message box while a mouse button is held: " + m.text.toStdString()});
+                     "a message box while a mouse button is held: " + m.meldung.text});
             }
         }
     }
 
-    // The action each button is for, as what it leaves on screen; the save's needs a name.
-    bool hatGewirkt(Ort knopf, const Vorher& v) const {
-        if (beendet()) {
-            return knopf == Ort::beenden;
-        }
-        const Bildschirm b = runde_.bildschirm();
-        switch (knopf) {
-        case Ort::spielstarten:
-            return b.zustand != Spielzustand::keinSpiel;
-        case Ort::highscores:
-            return b.zurueck && !b.knoepfe;
-        case Ort::credits:
-            return b.credits;
-        case Ort::beenden:
-            return false;
-        case Ort::zurueck:
-            return !b.hilfe && !b.zurueck;
-        case Ort::weiter:
-            return !b.pause && b.zustand == Spielzustand::laeuft;
-        case Ort::pauseBeenden:
-            return b.zustand == Spielzustand::keinSpiel;
-        case Ort::hilfe:
-            return b.hilfe != v.bildschirm.hilfe;
-        case Ort::speichern:
-            return !v.nameGetippt || !b.eintrag;
-        case Ort::banner:
-        case Ort::namensfeld:
-            break;
-        }
-        return true;
-    }
-
-    void pruefeKnopf(const Vorher& v, std::vector<Bruch>& brueche) const {
-        if (!v.knopf) {
-            return;
-        }
-        const std::string name = beschreibe(*v.knopf);
-        if (!hatGewirkt(*v.knopf, v)) {
-            brueche.push_back({Regel::knopfWirkt, "released over " + name + " on " +
-                                                      v.bildschirm.name() + ", it did nothing"});
-        }
-        if (*v.knopf == Ort::zurueck && v.bildschirm.hilfe &&
-            v.bildschirm.zustand == Spielzustand::pausiert && !beendet() &&
-            runde_.bildschirm().zustand != Spielzustand::laeuft) {
-            brueche.push_back({Regel::zurueckSetztFort,
-                               "the game paused beneath the help still waits after " + name});
-        }
-    }
-
+    // Declared first: the run's first table is written as the window is built.
+    regeln::Regelwerk regeln_;
     Dateilage lage_;
     Kastenschleife kasten_;
     // Declared before the window, which may report as it closes.
@@ -685,11 +528,6 @@ private:
     Spielrunde runde_;
     TdieGUI& fenster_ = runde_.fenster;
     Dreifachklickuhr dreifachklick_{fenster_.edtName};
-    std::multiset<std::string> tabelle_;
-    bool angebotOffen_ = false;
-    int angebotenePunkte_ = 0;
-    bool schreibenGesperrt_ = false;
-    bool zurueckVerirrt_ = false;
     /* the place where a mouse button is held down, what lay on top there, and which button */
     std::optional<Ort> gehalten_;
     std::string gehaltenName_;
@@ -712,23 +550,11 @@ struct Knoten {
     }
 };
 
-// Brings a fresh run along a sequence; false if it does not end where the walk found it.
-bool wiederhole(Lauf& lauf, const Folge& folge) {
-    for (const int i : folge) {
-        const Ereignis& e = alleEreignisse()[static_cast<std::size_t>(i)];
-        if (!lauf.anwendbar(e)) {
-            return false;
-        }
-        lauf.gib(e);
-    }
-    return true;
-}
-
 // Where the transitions walked show no way home (the last level's states were not walked on),
 // the player's plain way out must lead there.
 bool findetHeim(Dateilage lage, const Folge& weg) {
     Lauf lauf(lage);
-    if (!wiederhole(lauf, weg)) {
+    if (!regeln::wiederhole(lauf, weg, alleEreignisse())) {
         return false;
     }
     for (int schritt = 0; schritt < heimwegHoechstens && !lauf.beendet() && !lauf.imHauptmenue();
@@ -750,42 +576,7 @@ const std::vector<Ereignis>& alleEreignisse() {
 }
 
 std::string beschreibe(const Folge& folge) {
-    std::string text;
-    for (const int i : folge) {
-        text += (text.empty() ? "" : ", ") +
-                ::beschreibe(alleEreignisse()[static_cast<std::size_t>(i)]);
-    }
-    return text.empty() ? "(the start)" : text;
-}
-
-std::string beschreibe(Regel regel) {
-    switch (regel) {
-    case Regel::bildschirme:
-        return "1 screens";
-    case Regel::laufendesSpielSichtbar:
-        return "2 running game on screen";
-    case Regel::eintragAllein:
-        return "3 entry alone";
-    case Regel::angebotGespeichert:
-        return "4 an offered entry is stored with its score, once, or a message says why";
-    case Regel::heimweg:
-        return "5 way home";
-    case Regel::meldungen:
-        return "6 a message box only for a file fault, once";
-    case Regel::desktop:
-        return "7 desktop";
-    case Regel::knopfWirkt:
-        return "8 a release over a shown button performs its action";
-    case Regel::keineMeldungImSpiel:
-        return "9 no message box over a running game or a held mouse button";
-    case Regel::zurueckSetztFort:
-        return "10 Zurück resumes the game paused beneath the help";
-    case Regel::angebotNachEndstand:
-        return "11 a game's end asks for a name exactly when the score it shows beats the table";
-    case Regel::wiederholung:
-        return "replay";
-    }
-    return {};
+    return regeln::beschreibe(folge, alleEreignisse());
 }
 
 namespace {
@@ -793,8 +584,8 @@ namespace {
 // The states found so far, the events tried from each and where they led.
 class Karte {
 public:
-    Karte(Ergebnis& ergebnis, Dateilage lage, bool tief)
-        : ergebnis_(ergebnis), lage_(lage), tief_(tief) {
+    Karte(regeln::Ergebnis& ergebnis, Dateilage lage, bool tief)
+        : ergebnis_(ergebnis), protokoll_(ergebnis), lage_(lage), tief_(tief) {
         Lauf lauf(lage_);
         ++ergebnis_.laeufe;
         neuerKnoten(lauf, {}, 0);
@@ -816,8 +607,8 @@ public:
                 Lauf lauf(lage_);
                 ++ergebnis_.laeufe;
                 const Knoten& k = knoten_.at(ziel);
-                if (!wiederhole(lauf, k.weg) || lauf.schluessel() != ziel ||
-                    lauf.innen() != k.innen) {
+                if (!regeln::wiederhole(lauf, k.weg, alleEreignisse()) ||
+                    lauf.schluessel() != ziel || lauf.innen() != k.innen) {
                     merke(
                         {{Regel::wiederholung,
                           "does not reach the same state again: " + ziel + "\n    with " + k.innen +
@@ -841,17 +632,7 @@ public:
 
     // Keeps each broken rule once, with the shortest sequence that breaks it.
     void merke(const std::vector<Bruch>& brueche, const Folge& folge) {
-        for (const Bruch& bruch : brueche) {
-            const std::string art =
-                beschreibe(bruch.regel) + bruch.was + (bruch.gewollt ? "+" : "");
-            const auto [stelle, neu] = gemeldet_.try_emplace(art, ergebnis_.verstoesse.size());
-            if (neu) {
-                ergebnis_.verstoesse.push_back({bruch.regel, bruch.was, folge, bruch.gewollt});
-            } else if (Verstoss& alt = ergebnis_.verstoesse[stelle->second];
-                       folge.size() < alt.folge.size()) {
-                alt.folge = folge;
-            }
-        }
+        protokoll_.merke(brueche, folge);
     }
 
 private:
@@ -981,19 +762,13 @@ private:
         return false;
     }
 
-    Ergebnis& ergebnis_;
+    regeln::Ergebnis& ergebnis_;
+    regeln::Protokoll protokoll_;
     Dateilage lage_;
     bool tief_;
     std::map<std::string, Knoten> knoten_;
     std::vector<std::vector<std::string>> stufen_;
-    /* what broke -> its place in ergebnis_.verstoesse */
-    std::map<std::string, std::size_t> gemeldet_;
 };
-
-bool gebrochen(const Ergebnis& ergebnis) {
-    return std::any_of(ergebnis.verstoesse.begin(), ergebnis.verstoesse.end(),
-                       [](const Verstoss& v) { return !v.gewollt; });
-}
 
 // Leaves the table writable for what runs after the walk.
 class Schreibsperre {
@@ -1006,14 +781,14 @@ public:
 
 } // namespace
 
-Ergebnis erkunde(Dateilage lage, int kappe, bool tief) {
+regeln::Ergebnis erkunde(Dateilage lage, int kappe, bool tief) {
     const Schreibsperre sperre;
-    Ergebnis ergebnis;
+    regeln::Ergebnis ergebnis;
     Karte karte(ergebnis, lage, tief);
     int stufe = 0;
     // A broken rule stops the walk after its level, which holds the shortest sequences that
     // break it: past it the broken states multiply without end.
-    for (; karte.hatStufe(stufe) && (kappe == 0 || stufe < kappe) && !gebrochen(ergebnis);
+    for (; karte.hatStufe(stufe) && (kappe == 0 || stufe < kappe) && !regeln::gebrochen(ergebnis);
          ++stufe) {
         karte.erweitere(stufe);
         std::clog << "level " << stufe << " walked: " << karte.knoten().size() << " states, "

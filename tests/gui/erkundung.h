@@ -2,8 +2,8 @@
 
 #include "dateilage.h"
 #include "ereignis.h"
+#include "regeln.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,53 +22,12 @@ namespace erkundung {
 // prepares and then lets happen.
 const std::vector<Ereignis>& alleEreignisse();
 
-using Folge = std::vector<int>;
-
-enum class Regel {
-    bildschirme,
-    laufendesSpielSichtbar,
-    eintragAllein,
-    angebotGespeichert,
-    heimweg,
-    meldungen,
-    desktop,
-    knopfWirkt,
-    keineMeldungImSpiel,
-    zurueckSetztFort,
-    angebotNachEndstand,
-    wiederholung,
-};
-
-/* the rule as the report states it */
-std::string beschreibe(Regel regel);
-
-struct Verstoss {
-    Regel regel;
-    std::string was;
-    /* indices into alleEreignisse(), shortest first */
-    Folge folge;
-    // What the game's rules state plainly and costs the player nothing: reported, not failed.
-    bool gewollt = false;
-};
-
-struct Ergebnis {
-    // The levels walked, and whether the last one found no new state.
-    int tiefe = 0;
-    bool fixpunkt = false;
-    /* state -> the shortest sequence that reaches it */
-    std::map<std::string, Folge> zustaende;
-    /* distinct (state, event) pairs tried */
-    long uebergaenge = 0;
-    std::vector<Verstoss> verstoesse;
-    // The window runs the walk needed, and the events it gave in all.
-    long laeufe = 0;
-    long ereignisse = 0;
-};
+using regeln::Folge;
 
 // Breadth first until no new state appears, until kappe levels are walked (0: no cap) or after
 // the level that first breaks a rule; the events of the states beyond are not tried, but every
 // state found has its way home checked. tief adds the events of the deeper run.
-Ergebnis erkunde(Dateilage lage, int kappe, bool tief);
+regeln::Ergebnis erkunde(Dateilage lage, int kappe, bool tief);
 
 std::string beschreibe(const Folge& folge);
 

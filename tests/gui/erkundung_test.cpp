@@ -4,7 +4,6 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -14,40 +13,15 @@ namespace {
 void walke(Dateilage lage, bool tief) {
     const int kappe = qEnvironmentVariableIntValue("FALBRIK_ERKUNDUNG_TIEFE");
     const auto anfang = std::chrono::steady_clock::now();
-    const erkundung::Ergebnis ergebnis = erkundung::erkunde(lage, kappe, tief);
-    const auto sekunden =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - anfang);
-    const std::string lauf = beschreibe(lage) + (tief ? ", deeper" : "");
-
-    std::cout << lauf << ": " << ergebnis.tiefe << " levels, " << ergebnis.laeufe
-              << " window runs, " << ergebnis.ereignisse << " events given, " << sekunden.count()
-              << " s\n";
+    const regeln::Ergebnis ergebnis = erkundung::erkunde(lage, kappe, tief);
+    const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
     if (qEnvironmentVariableIsSet("FALBRIK_ERKUNDUNG_ZUSTAENDE")) {
         for (const auto& [zustand, weg] : ergebnis.zustaende) {
             std::cout << zustand << "\n    " << erkundung::beschreibe(weg) << '\n';
         }
     }
-    std::ostringstream gewollt;
-    for (const erkundung::Verstoss& verstoss : ergebnis.verstoesse) {
-        std::ostringstream text;
-        text << "rule " << erkundung::beschreibe(verstoss.regel) << ": " << verstoss.was
-             << "\n    after: " << erkundung::beschreibe(verstoss.folge);
-        if (verstoss.gewollt) {
-            gewollt << "kept, as the rules say: " << text.str() << '\n';
-        } else {
-            ADD_FAILURE() << text.str();
-        }
-    }
-    if (ergebnis.fixpunkt) {
-        std::cout << "fixpoint reached (" << lauf << "): ";
-    } else {
-        std::cout << "no fixpoint (" << lauf
-                  << "): " << (::testing::Test::HasFailure() ? "a broken rule" : "the cap")
-                  << " stopped the walk after " << ergebnis.tiefe << " levels, with ";
-    }
-    std::cout << ergebnis.zustaende.size() << " states, " << ergebnis.uebergaenge
-              << " transitions\n"
-              << gewollt.str() << std::flush;
+    regeln::berichte(ergebnis, beschreibe(lage) + (tief ? ", deeper" : ""), erkundung::beschreibe,
+                     dauer.count());
 }
 
 class Erkundung : public testing::TestWithParam<Dateilage> {};

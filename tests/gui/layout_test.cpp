@@ -188,9 +188,8 @@ TEST_F(FensterTest, OnlyTheGravityTimerRunsFromTheStart) {
         int intervall;
         bool aktiv;
     };
-    for (const Uhr& soll :
-         {Uhr{fenster.Timer1, 1000, true}, Uhr{fenster.tmrCredits, 30, false},
-          Uhr{fenster.tmrGameover, 2000, false}}) {
+    for (const Uhr& soll : {Uhr{fenster.Timer1, 1000, true}, Uhr{fenster.tmrCredits, 30, false},
+                            Uhr{fenster.tmrGameover, 2000, false}}) {
         EXPECT_EQ(soll.timer->interval(), soll.intervall) << soll.timer->objectName().toStdString();
         EXPECT_EQ(soll.timer->isActive(), soll.aktiv) << soll.timer->objectName().toStdString();
     }

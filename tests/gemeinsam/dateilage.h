@@ -1,14 +1,12 @@
 #pragma once
 
-#include "schreibsperre.h"
-
-#include <QString>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The files a walk plays on: the game's pictures and its highscore table as shipped, or broken
-// the ways a player who restyles the game or edits the table by hand can leave them.
+// the ways a player who restyles the game or edits the table by hand can leave them. The model
+// has no pictures: its walk plays on the table's states alone.
 enum class Dateilage {
     wieGeliefert,
     // Both faces of every button a JPEG of the right size that the decoder refuses.
@@ -23,18 +21,14 @@ enum class Dateilage {
 inline constexpr Dateilage alleDateilagen[] = {Dateilage::wieGeliefert, Dateilage::kaputteGesichter,
                                                Dateilage::ungeordneteTabelle,
                                                Dateilage::unbeschreibbareTabelle};
+inline constexpr Dateilage tabellenlagen[] = {
+    Dateilage::wieGeliefert, Dateilage::ungeordneteTabelle, Dateilage::unbeschreibbareTabelle};
 
 /* as the closing lines print it: "as shipped", "broken faces", ... */
 std::string beschreibe(Dateilage lage);
 /* an identifier, for the test's name */
 std::string kennung(Dateilage lage);
 
-// The folder whose pictures the window loads: the game's own, or one made once per process in
-// which the buttons' faces are CMYK JPEGs; libjpeg-turbo reads their header but converts no
-// CMYK to the window's RGB.
-QString bilderordner(Dateilage lage);
-
 // Every prepared game end starts from this table: a game of punkte - 1 points ties its lowest
 // place, one of punkte makes the table.
 std::vector<std::pair<int, std::string>> starttabelle(Dateilage lage, int punkte);
-
