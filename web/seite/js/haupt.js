@@ -11,7 +11,12 @@ import { richteTabelleEin } from './tabelle.js';
 import { Uhren } from './uhren.js';
 import { Zugang } from './zugang.js';
 
-const falbrik = await ladeFalbrik();
+// A model the browser cannot compile or run: the page says so (index.html), in every engine,
+// whether or not it reports the failed wait as an error.
+const falbrik = await ladeFalbrik().catch((fehler) => {
+  zeigeLadefehler();
+  throw fehler;
+});
 const plan = falbrik.plan();
 const modell = new falbrik.Fenstermodell();
 
