@@ -3,7 +3,7 @@
 #include "jpegbild.h"
 #include "jpegkodierer.h"
 #include "knoepfe.h"
-#include "rundgang.h"
+#include "knopftour.h"
 #include "spielrunde.h"
 
 #include <QApplication>
@@ -188,7 +188,7 @@ TEST(Bildschirme, EveryButtonShowsItsFilesWhereTheyExistAndActsAllTheSame) {
             const auto gefunden = bilder.find(bild);
             return gefunden == bilder.end() ? sonst : gefunden->second;
         };
-        for (const Rundgangschritt& schritt : rundgang) {
+        for (const Tourschritt& schritt : knopftour) {
             Bild* bild = f.*schritt.knopf;
             const std::string wo = name + ", " + bild->objectName().toStdString();
             runde.tippe(schritt.vorher);

@@ -3,7 +3,7 @@
 #include "jpegbild.h"
 #include "jpegkodierer.h"
 #include "knoepfe.h"
-#include "rundgang.h"
+#include "knopftour.h"
 #include "spielrunde.h"
 
 #include <QAccessible>
@@ -39,7 +39,7 @@ TEST(Bildschirmleser, EveryButtonIsAPushButtonThatItsPressActionClicks) {
         gesicht.fill(Qt::magenta);
         runde.ordner.schreibe(k.gedrueckt, kodiereJpeg(gesicht));
     }
-    for (const Rundgangschritt& schritt : rundgang) {
+    for (const Tourschritt& schritt : knopftour) {
         Bild* knopf = f.*schritt.knopf;
         const std::string wo = knopf->objectName().toStdString();
         runde.tippe(schritt.vorher);

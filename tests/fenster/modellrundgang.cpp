@@ -1,4 +1,4 @@
-#include "rundgang.h"
+#include "modellrundgang.h"
 
 #include "arbeitsverzeichnis.h"
 #include "bildschirm.h"
@@ -22,7 +22,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace rundgang {
+namespace modellrundgang {
 
 namespace {
 
@@ -489,4 +489,4 @@ regeln::Ergebnis gehe(Dateilage lage) {
     return ergebnis;
 }
 
-} // namespace rundgang
+} // namespace modellrundgang

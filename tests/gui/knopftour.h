@@ -8,13 +8,13 @@
 
 // A tour from the main menu through every screen that presses each of the nine buttons, over an
 // empty table: before each press the keys typed, after it the screen.
-struct Rundgangschritt {
+struct Tourschritt {
     Bild* TdieGUI::*knopf;
     QString vorher;
     Bildschirm nach;
 };
 
-inline const std::array<Rundgangschritt, 12> rundgang = {{
+inline const std::array<Tourschritt, 12> knopftour = {{
     {&TdieGUI::imgHighscores, "", bildschirme::leereListe},
     {&TdieGUI::imgZurueck, "", bildschirme::menue},
     {&TdieGUI::imgCredits, "", bildschirme::credits},

@@ -12,7 +12,7 @@
 // open; the walk goes on from where the model left it. Every (state, event) pair is tried on a
 // fresh model brought along the state's shortest sequence, so a sequence reported does what the
 // walk saw. The model has no pictures: it walks the table's states, tabellenlagen.
-namespace rundgang {
+namespace modellrundgang {
 
 // Breadth first to the fixpoint, or to the end of the level that first breaks a rule. Runs in a
 // scratch working directory of its own.
@@ -21,4 +21,4 @@ regeln::Ergebnis gehe(Dateilage lage);
 /* the walk's events, described */
 std::string beschreibe(const regeln::Folge& folge);
 
-} // namespace rundgang
+} // namespace modellrundgang
