@@ -38,6 +38,8 @@ std::string beschreibe(Regel regel) {
         return "10 Zurück resumes the game paused beneath the help";
     case Regel::angebotNachEndstand:
         return "11 a game's end asks for a name exactly when the score it shows beats the table";
+    case Regel::ansicht:
+        return "12 the window shows what the model holds";
     case Regel::wiederholung:
         return "replay";
     }

@@ -31,6 +31,8 @@ enum class Regel {
     keineMeldungImSpiel,
     zurueckSetztFort,
     angebotNachEndstand,
+    // The window's alone: every component shows as the model holds it.
+    ansicht,
     wiederholung,
 };
 

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QWindow>
 #include <algorithm>
 #include <deque>
@@ -105,31 +106,13 @@ int nummer(const Ereignis& gesucht) {
     return static_cast<int>(stelle - alle.begin());
 }
 
-// The plan's picture the window's button or banner stands for.
-const fensterplan::Bauteil& bauteil(Ort ort) {
-    switch (ort) {
-    case Ort::spielstarten:
-        return fensterplan::imgSpielstarten;
-    case Ort::highscores:
-        return fensterplan::imgHighscores;
-    case Ort::credits:
-        return fensterplan::imgCredits;
-    case Ort::beenden:
-        return fensterplan::imgBeenden;
-    case Ort::zurueck:
-        return fensterplan::imgZurueck;
-    case Ort::weiter:
-        return fensterplan::imgPauseWeiter;
-    case Ort::pauseBeenden:
-        return fensterplan::imgPauseBeenden;
-    case Ort::hilfe:
-        return fensterplan::imgHilfeButton;
-    case Ort::speichern:
-        return fensterplan::imgHighscoreSpeichern;
-    case Ort::banner:
-        return fensterplan::imgGameover;
-    case Ort::namensfeld:
-        break;
+// The plan's picture the window's button or banner stands for, by its object name.
+const fensterplan::Bauteil& bauteil(const TdieGUI& fenster, Ort ort) {
+    const QString name = komponente(fenster, ort)->objectName();
+    for (const fensterplan::Bauteil* b : fensterplan::bauteile) {
+        if (name == QLatin1String(b->name)) {
+            return *b;
+        }
     }
     throw std::logic_error("no picture of the plan: " + beschreibe(ort));
 }
@@ -273,6 +256,7 @@ public:
         pruefeMeldungsumstaende(e, neue, brueche);
         if (!beendet()) {
             pruefeFenster(e, vorher.bildschirm, brueche);
+            pruefeAnsicht(brueche);
         }
         return brueche;
     }
@@ -394,12 +378,12 @@ private:
                          !fenster_.edtName->text().isEmpty()};
         const bool ohneMenue = QApplication::activePopupWidget() == nullptr;
         if (e.art == Art::klick && istKnopf(e.ort()) && obenBei(e.ort()) && ohneMenue) {
-            v.gewirkt = &bauteil(e.ort());
+            v.gewirkt = &bauteil(fenster_, e.ort());
         }
         const std::optional<Ort> gedrueckt = gedruecktAufKnopf();
         if (e.art == Art::loslassen && gehalten_ && !rechtsGehalten_ && gedrueckt) {
             if (fenster_.childAt(ortImFenster(runde_, e.ort())) == gedruecktAuf_) {
-                v.gewirkt = istKnopf(*gedrueckt) ? &bauteil(*gedrueckt) : nullptr;
+                v.gewirkt = istKnopf(*gedrueckt) ? &bauteil(fenster_, *gedrueckt) : nullptr;
             } else {
                 v.daneben = true;
             }
@@ -481,6 +465,31 @@ private:
             return;
         default:
             return ::gib(runde_, e);
+        }
+    }
+
+    // The window is a view of the model: each designed component, found by its object name,
+    // is shown or hidden as the model's flag says, and a label shows the model's text.
+    void pruefeAnsicht(std::vector<Bruch>& brueche) const {
+        const Fenstermodell& m = fenster_.modell();
+        for (const fensterplan::Bauteil* b : fensterplan::bauteile) {
+            const auto* w = fenster_.findChild<const QWidget*>(QLatin1String(b->name));
+            if (w == nullptr) {
+                brueche.push_back({Regel::ansicht, std::string("no widget for ") + b->name});
+                continue;
+            }
+            if (w->isHidden() == m.sichtbar(*b)) {
+                brueche.push_back({Regel::ansicht, std::string(b->name) +
+                                                       (w->isHidden() ? " hidden" : " shown") +
+                                                       " where the model has it otherwise"});
+            }
+            if (const auto* label = qobject_cast<const QLabel*>(w);
+                label != nullptr && label->text().toStdString() != m.text(*b)) {
+                brueche.push_back({Regel::ansicht, std::string(b->name) + " shows \"" +
+                                                       label->text().toStdString() +
+                                                       "\", the model holds \"" + m.text(*b) +
+                                                       "\""});
+            }
         }
     }
 
