@@ -94,8 +94,8 @@ describe('the table in the storage', { timeout: 180000 }, () => {
         assert.equal(await meldungstext(), meldung);
         assert.equal(await bildschirm(s), 'entry');
         await s.taste('Enter');
-        await s.warte(() => !document.getElementById('meldung').open, null);
-        assert.equal(await s.werte(() => document.activeElement.id), 'edtName');
+        // The box gets the focus back in the dialog's close event, a task after the dialog closed.
+        await s.warte(() => document.activeElement?.id === 'edtName', null);
         await s.schreibe('Otto');
         await s.taste('Enter');
         await s.warte(() => document.getElementById('meldung').open, null);
@@ -118,6 +118,12 @@ describe('the table in the storage', { timeout: 180000 }, () => {
       await erwarte(seite, 'entry');
     }
     for (const [seite, name] of [[tabs[0], 'Erster'], [tabs[1], 'Zweiter']]) {
+      // A tab sees the other's storage a moment after it was written (the engine carries it
+      // from one tab's process to the other's), so the second enters once it sees the first.
+      if (name === 'Zweiter') {
+        await seite.warte(() => localStorage.getItem('falbrik/highscore.fa')?.includes(';Erster;'),
+          null);
+      }
       await seite.vorne();
       await seite.klicke('#edtName');
       await seite.werte(() => document.getElementById('edtName').select());
