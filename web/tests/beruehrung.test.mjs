@@ -28,6 +28,15 @@ const naechstesBild = (seite) => seite.werte(() => new Promise((weiter) => {
   requestAnimationFrame(() => requestAnimationFrame(weiter));
 }));
 
+// Whether the piece in the well (alone there at the start of a game) is an O: a square of 2 x 2.
+const istEinO = (seite) => seite.werte(() => {
+  const zellen = [...document.querySelector('#fenster .feld').children].filter((b) => !b.hidden)
+    .map((b) => [parseFloat(b.style.left), parseFloat(b.style.top)]);
+  const xs = new Set(zellen.map(([x]) => x));
+  const ys = new Set(zellen.map(([, y]) => y));
+  return zellen.length === 4 && xs.size === 2 && ys.size === 2;
+});
+
 // Counts every key event the page sees from here on.
 async function zaehleTasten(seite) {
   await seite.werte(() => {
@@ -104,7 +113,10 @@ describe('by touch', () => {
       ['Runter', 'drops']]) {
       const vorher = await steine(seite);
       await seite.tippe(steuer(name));
-      assert.notEqual(await steine(seite), vorher, `${name} ${was} the piece`);
+      // An O's turn moves none of its squares.
+      if (name !== 'Drehen' || !await istEinO(seite)) {
+        assert.notEqual(await steine(seite), vorher, `${name} ${was} the piece`);
+      }
     }
 
     await seite.tippe(steuer('Pause'));
