@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { setTimeout as pause } from 'node:timers/promises';
-import { bildschirm, mitServerUndBrowser } from './browser.mjs';
+import { bildschirm, frist, mitServerUndBrowser } from './browser.mjs';
 
 const lauf = mitServerUndBrowser();
 
@@ -16,8 +16,8 @@ async function erwarte(seite, name) {
 
 const klicke = (seite, bild) => seite.klicke(`#${bild}`);
 
-describe('the screens', { timeout: 120000 }, () => {
-  test('every screen with the mouse, and back', async () => {
+describe('the screens', () => {
+  test('every screen with the mouse, and back', frist, async () => {
     const seite = await lauf.oeffne();
     await erwarte(seite, 'main menu');
     await klicke(seite, 'imgHighscores');
@@ -57,51 +57,53 @@ describe('the screens', { timeout: 120000 }, () => {
     await seite.schliesse();
   });
 
-  test('the keys: help with H and F1, pause with Escape, the pieces with the arrows', async () => {
-    const seite = await lauf.oeffne();
-    await seite.taste('F1');
-    assert.equal(await seite.sichtbar('#pnlHilfe'), true, 'F1 opens the help');
-    await seite.taste('h');
-    assert.equal(await seite.sichtbar('#pnlHilfe'), false, 'H closes it');
-    await erwarte(seite, 'main menu');
+  test('the keys: help with H and F1, pause with Escape, the pieces with the arrows',
+    frist, async () => {
+      const seite = await lauf.oeffne();
+      await seite.taste('F1');
+      assert.equal(await seite.sichtbar('#pnlHilfe'), true, 'F1 opens the help');
+      await seite.taste('h');
+      assert.equal(await seite.sichtbar('#pnlHilfe'), false, 'H closes it');
+      await erwarte(seite, 'main menu');
 
-    await klicke(seite, 'imgSpielstarten');
-    await erwarte(seite, 'game');
-    const steine = () => seite.werte(() => [...document.querySelectorAll('#fenster .feld img')]
-      .filter((b) => !b.hidden).map((b) => `${b.style.left},${b.style.top}`).join(' '));
-    const anfang = await steine();
-    await seite.taste('ArrowDown');
-    assert.notEqual(await steine(), anfang, 'Down moves the piece');
-    await seite.taste('H');
-    await erwarte(seite, 'pause');
-    assert.equal(await seite.sichtbar('#pnlHilfe'), true);
-    await seite.taste('Escape');
-    await erwarte(seite, 'pause');
-    await seite.taste('F1');
-    await erwarte(seite, 'game');
-    await seite.taste('Escape');
-    await erwarte(seite, 'pause');
-    await seite.taste('Escape');
-    await erwarte(seite, 'game');
-    assert.deepEqual(seite.fehler, []);
-    await seite.schliesse();
-  });
+      await klicke(seite, 'imgSpielstarten');
+      await erwarte(seite, 'game');
+      const steine = () => seite.werte(() => [...document.querySelectorAll('#fenster .feld img')]
+        .filter((b) => !b.hidden).map((b) => `${b.style.left},${b.style.top}`).join(' '));
+      const anfang = await steine();
+      await seite.taste('ArrowDown');
+      assert.notEqual(await steine(), anfang, 'Down moves the piece');
+      await seite.taste('H');
+      await erwarte(seite, 'pause');
+      assert.equal(await seite.sichtbar('#pnlHilfe'), true);
+      await seite.taste('Escape');
+      await erwarte(seite, 'pause');
+      await seite.taste('F1');
+      await erwarte(seite, 'game');
+      await seite.taste('Escape');
+      await erwarte(seite, 'pause');
+      await seite.taste('Escape');
+      await erwarte(seite, 'game');
+      assert.deepEqual(seite.fehler, []);
+      await seite.schliesse();
+    });
 
-  test('a pressed face while the button is held; released elsewhere it does nothing', async () => {
-    const seite = await lauf.oeffne();
-    const box = await seite.box('#imgSpielstarten');
-    await seite.maus(box.x + 20, box.y + 10, 'runter');
-    await seite.warte(() => document.getElementById('imgSpielstarten').currentSrc
-      .includes('menu_spiel_starten_on'), null);
-    await seite.maus(5, 5, 'bewege');
-    await seite.maus(5, 5, 'hoch');
-    await seite.warte(() => /menu_spiel_starten(@2x)?\.jpg/
-      .test(document.getElementById('imgSpielstarten').currentSrc), null);
-    await erwarte(seite, 'main menu');
-    await seite.schliesse();
-  });
+  test('a pressed face while the button is held; released elsewhere it does nothing',
+    frist, async () => {
+      const seite = await lauf.oeffne();
+      const box = await seite.box('#imgSpielstarten');
+      await seite.maus(box.x + 20, box.y + 10, 'runter');
+      await seite.warte(() => document.getElementById('imgSpielstarten').currentSrc
+        .includes('menu_spiel_starten_on'), null);
+      await seite.maus(5, 5, 'bewege');
+      await seite.maus(5, 5, 'hoch');
+      await seite.warte(() => /menu_spiel_starten(@2x)?\.jpg/
+        .test(document.getElementById('imgSpielstarten').currentSrc), null);
+      await erwarte(seite, 'main menu');
+      await seite.schliesse();
+    });
 
-  test('the quit button ends the game', async () => {
+  test('the quit button ends the game', frist, async () => {
     const seite = await lauf.oeffne();
     await klicke(seite, 'imgBeenden');
     await seite.warte(() => document.querySelector('#beendet:not([hidden])'), null);
@@ -109,34 +111,35 @@ describe('the screens', { timeout: 120000 }, () => {
     await seite.schliesse();
   });
 
-  test('screen readers: named buttons, counters with their words, the name box', async () => {
-    const seite = await lauf.oeffne();
-    for (const name of ['Spiel starten', 'Highscores', 'Credits', 'Beenden']) {
-      assert.equal((await seite.mitRolle('button', name)).length, 1, name);
-    }
-    // A screen reader's click on the one button of that name.
-    const aktiviere = async (name) => {
-      const gefunden = await seite.mitRolle('button', name);
-      assert.equal(gefunden.length, 1, name);
-      await seite.aktiviere(gefunden[0]);
-    };
-    await aktiviere('Spiel starten');
-    await erwarte(seite, 'game');
-    const hilfe = await seite.mitRolle('button', 'Hilfe');
-    assert.equal(hilfe.length, 1);
-    assert.equal(await seite.sichtbar(hilfe[0]), true);
-    assert.match(await seite.werte(() => document.getElementById('lblLevel').textContent),
-      /^Level 1$/);
-    await seite.taste('Escape');
-    await seite.warte(() => document.getElementById('ansage').textContent === 'Pause', null);
-    await aktiviere('Beenden');
-    await erwarte(seite, 'entry');
-    await seite.warte(() => document.getElementById('ansage').textContent === 'Highscore!', null);
-    assert.equal((await seite.mitRolle('textbox', 'Name')).length, 1);
-    await seite.schliesse();
-  });
+  test('screen readers: named buttons, counters with their words, the name box',
+    frist, async () => {
+      const seite = await lauf.oeffne();
+      for (const name of ['Spiel starten', 'Highscores', 'Credits', 'Beenden']) {
+        assert.equal((await seite.mitRolle('button', name)).length, 1, name);
+      }
+      // A screen reader's click on the one button of that name.
+      const aktiviere = async (name) => {
+        const gefunden = await seite.mitRolle('button', name);
+        assert.equal(gefunden.length, 1, name);
+        await seite.aktiviere(gefunden[0]);
+      };
+      await aktiviere('Spiel starten');
+      await erwarte(seite, 'game');
+      const hilfe = await seite.mitRolle('button', 'Hilfe');
+      assert.equal(hilfe.length, 1);
+      assert.equal(await seite.sichtbar(hilfe[0]), true);
+      assert.match(await seite.werte(() => document.getElementById('lblLevel').textContent),
+        /^Level 1$/);
+      await seite.taste('Escape');
+      await seite.warte(() => document.getElementById('ansage').textContent === 'Pause', null);
+      await aktiviere('Beenden');
+      await erwarte(seite, 'entry');
+      await seite.warte(() => document.getElementById('ansage').textContent === 'Highscore!', null);
+      assert.equal((await seite.mitRolle('textbox', 'Name')).length, 1);
+      await seite.schliesse();
+    });
 
-  test('screenshots at single and double density', async () => {
+  test('screenshots at single and double density', frist, async () => {
     const ordner = process.env.FALBRIK_BILDER;
     for (const dichte of [1, 2]) {
       const seite = await lauf.oeffne({ dichte });
@@ -171,16 +174,17 @@ describe('the screens', { timeout: 120000 }, () => {
     }
   });
 
-  test('a large screen scales the window by a whole factor, a small one shrinks it', async () => {
-    for (const [breite, hoehe, erwartet] of [[1920, 1200, 2], [1366, 660, 1], [360, 500, null]]) {
-      const seite = await lauf.oeffne({ breite, hoehe });
-      const box = await seite.box('#fenster');
-      if (erwartet) {
-        assert.equal(box.width, 361 * erwartet, `${breite}x${hoehe}`);
-      } else {
-        assert.ok(box.width <= breite && box.height <= hoehe, `${breite}x${hoehe} fits`);
+  test('a large screen scales the window by a whole factor, a small one shrinks it',
+    frist, async () => {
+      for (const [breite, hoehe, erwartet] of [[1920, 1200, 2], [1366, 660, 1], [360, 500, null]]) {
+        const seite = await lauf.oeffne({ breite, hoehe });
+        const box = await seite.box('#fenster');
+        if (erwartet) {
+          assert.equal(box.width, 361 * erwartet, `${breite}x${hoehe}`);
+        } else {
+          assert.ok(box.width <= breite && box.height <= hoehe, `${breite}x${hoehe} fits`);
+        }
+        await seite.schliesse();
       }
-      await seite.schliesse();
-    }
-  });
+    });
 });

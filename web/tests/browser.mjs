@@ -2,11 +2,10 @@
 // player drives it, in the engine FALBRIK_ENGINE names (chromium, firefox or webkit; chromium by
 // default). FALBRIK_SITE names the site folder (build-web/site by default). The tests speak only
 // to the pages this file opens; treiber/ holds one driver per engine beneath them.
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
+import { beendeProzess, starteProzess } from './treiber/gemeinsam.mjs';
 
 const hier = dirname(fileURLToPath(import.meta.url));
 export const site = resolve(process.env.FALBRIK_SITE ?? join(hier, '../../build-web/site'));
@@ -19,30 +18,24 @@ const treiber = await import(`./treiber/${engine}.mjs`);
 // What the engine's driver can do: beruehrung, whether a page can be a touch device.
 export const { kann } = treiber;
 
-// Servers still running, ended with the file's browser (or when Node ends) even when a test
-// failed before it ended its own.
+// The time limit of one test, for a test's options: a test that hangs fails as itself, and the
+// file's browser and servers end after it.
+export const frist = { timeout: 120000 };
+
+// Servers still running, ended with the file's browser even when a test failed before it ended
+// its own; none keeps Node from ending, and all end with it.
 const laufendeServer = new Set();
-process.on('exit', () => {
-  for (const server of laufendeServer) {
-    server.prozess.kill('SIGKILL');
-  }
-});
 
 // Starts the server on a free port, for the site or another folder; returns its address and a
 // way to stop it.
 export async function starteServer(wurzel = site) {
-  const prozess = spawn(process.execPath, [join(hier, '../dienen.mjs'), wurzel, '0'],
+  const prozess = starteProzess(process.execPath, [join(hier, '../dienen.mjs'), wurzel, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const server = {
-    prozess,
     adresse: null,
     async beenden() {
       laufendeServer.delete(server);
-      if (prozess.exitCode === null && prozess.signalCode === null) {
-        const ende = once(prozess, 'exit').catch(() => {});
-        prozess.kill();
-        await ende;
-      }
+      await beendeProzess(prozess);
     },
   };
   laufendeServer.add(server);
@@ -53,6 +46,7 @@ export async function starteServer(wurzel = site) {
     if (treffer) {
       server.adresse = treffer[0];
       prozess.stdout.resume();
+      prozess.stdout.unref();
       return server;
     }
   }
@@ -86,9 +80,13 @@ export function mitBrowser() {
     lauf.browser = await treiber.starteBrowser();
   }, { timeout: 60000 });
   after(async () => {
-    await lauf.browser?.beende();
+    const fehler = [];
+    await lauf.browser?.beende().catch((e) => fehler.push(e));
     for (const server of [...laufendeServer]) {
-      await server.beenden();
+      await server.beenden().catch((e) => fehler.push(e));
+    }
+    if (fehler.length > 0) {
+      throw fehler[0];
     }
   }, { timeout: 60000 });
   return lauf;

@@ -11,7 +11,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { mitServerUndBrowser } from './browser.mjs';
+import { frist, mitServerUndBrowser } from './browser.mjs';
 
 const programm = process.env.FALBRIK_DESKTOP;
 const sekunde = 1700000000;
@@ -87,7 +87,7 @@ async function vergleiche(seite, a, b) {
 }
 
 test('the browser shows the desktop window\'s pictures, and its text close by',
-  { skip: !programm && 'FALBRIK_DESKTOP names no desktop program', timeout: 120000 }, async () => {
+  { ...frist, skip: !programm && 'FALBRIK_DESKTOP names no desktop program' }, async () => {
     const lauf = spawnSync(programm, ['bilder', ordner, String(sekunde)], { timeout: 60000 });
     assert.equal(lauf.status, 0, lauf.stderr.toString());
     const { seite, bilder } = await imBrowser();

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
-import { gespeichert, mitServerUndBrowser } from './browser.mjs';
+import { frist, gespeichert, mitServerUndBrowser } from './browser.mjs';
 
 const programm = process.env.FALBRIK_DESKTOP;
 
@@ -31,7 +31,7 @@ function aufDemDesktop() {
 }
 
 test('the desktop and the browser list the same ten entries from one file',
-  { skip: !programm && 'FALBRIK_DESKTOP names no desktop program', timeout: 60000 }, async () => {
+  { ...frist, skip: !programm && 'FALBRIK_DESKTOP names no desktop program' }, async () => {
     const desktop = aufDemDesktop();
 
     const seite = await lauf.oeffne({ tabelle });

@@ -8,7 +8,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { mitBrowser, site, starteServer } from './browser.mjs';
+import { frist, mitBrowser, site, starteServer } from './browser.mjs';
 
 const lauf = mitBrowser();
 let ordner;
@@ -24,7 +24,7 @@ const version = (seite) => seite.werte(() =>
   getComputedStyle(document.documentElement).getPropertyValue('--falbrik-version').trim() || 'A');
 const caches = (seite) => seite.werte(async () => (await window.caches.keys()).sort());
 
-test('a changed site replaces the kept one after a reload', { timeout: 120000 }, async () => {
+test('a changed site replaces the kept one after a reload', frist, async () => {
   cpSync(site, ordner, { recursive: true });
   const server = await starteServer(ordner);
   const seite = await lauf.oeffne({ adresse: server.adresse });

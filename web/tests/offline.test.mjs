@@ -2,11 +2,11 @@
 // network off, the page still loads and plays. The manifest makes it installable.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { bildschirm, mitBrowser, starteServer } from './browser.mjs';
+import { bildschirm, frist, mitBrowser, starteServer } from './browser.mjs';
 
 const lauf = mitBrowser();
 
-test('a second visit without the network loads and plays', { timeout: 60000 }, async () => {
+test('a second visit without the network loads and plays', frist, async () => {
   const server = await starteServer();
   const seite = await lauf.oeffne({ adresse: server.adresse });
   await seite.werte(async () => {
@@ -28,7 +28,7 @@ test('a second visit without the network loads and plays', { timeout: 60000 }, a
   await seite.schliesse();
 });
 
-test('the manifest names the game, its icons and a window of its own', { timeout: 60000 },
+test('the manifest names the game, its icons and a window of its own', frist,
   async () => {
     const server = await starteServer();
     const seite = await lauf.oeffne({ adresse: server.adresse });

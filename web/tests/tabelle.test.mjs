@@ -3,7 +3,7 @@
 // shows the desktop's message and the game goes on, and the name box's filter.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { bildschirm, gespeichert, mitServerUndBrowser } from './browser.mjs';
+import { bildschirm, frist, gespeichert, mitServerUndBrowser } from './browser.mjs';
 
 // Entries with their check digits pinned by hand: "score;name;check;".
 const zehnMalEins = '1;Anna;6;\r\n'.repeat(10);
@@ -35,8 +35,8 @@ async function listenzeilen(seite) {
     .map((e) => e.textContent));
 }
 
-describe('the table in the storage', { timeout: 180000 }, () => {
-  test('a game that beats the table is entered, kept across a reload', async () => {
+describe('the table in the storage', () => {
+  test('a game that beats the table is entered, kept across a reload', frist, async () => {
     const seite = await lauf.oeffne({ tabelle: zehnMalEins });
     assert.equal(await spieleBisZumEnde(seite), 'entry');
     assert.equal(await seite.werte(() => document.activeElement.id), 'edtName');
@@ -58,7 +58,7 @@ describe('the table in the storage', { timeout: 180000 }, () => {
   });
 
   test('a game below every entry of a full table ends with the banner, which a click closes',
-    async () => {
+    frist, async () => {
       const seite = await lauf.oeffne({ tabelle: '9999;Anna;11;\r\n'.repeat(10) });
       assert.equal(await spieleBisZumEnde(seite), 'game over');
       await seite.klicke('#imgGameover');
@@ -67,7 +67,7 @@ describe('the table in the storage', { timeout: 180000 }, () => {
       await seite.schliesse();
     });
 
-  test('a corrupt table loses the bad lines when it is read, as the file does', async () => {
+  test('a corrupt table loses the bad lines when it is read, as the file does', frist, async () => {
     const tabelle = `${zeileCarl}\r\n5;Bert;0;\r\nMuell\r\n${zeileBert}\r\n`;
     const seite = await lauf.oeffne({ tabelle });
     await seite.klicke('#imgHighscores');
@@ -80,7 +80,7 @@ describe('the table in the storage', { timeout: 180000 }, () => {
   for (const [art, meldung] of [['SecurityError', 'Cannot create file system/highscore.fa.'],
     ['QuotaExceededError', 'Stream write error.']]) {
     test(`storage that refuses the table (${art}) shows the message, and the game goes on`,
-      async () => {
+      frist, async () => {
         // The storage refuses every write, as a browser does with storage switched off or full.
         const s = await lauf.oeffne({ vorbereitung: `Storage.prototype.setItem = () => {
           throw new DOMException('refused', ${JSON.stringify(art)});
@@ -108,7 +108,7 @@ describe('the table in the storage', { timeout: 180000 }, () => {
       });
   }
 
-  test('two tabs entering one after the other keep both entries', async () => {
+  test('two tabs entering one after the other keep both entries', frist, async () => {
     const erster = await lauf.oeffne();
     const tabs = [erster, await erster.neuerTab()];
     for (const seite of tabs) {
@@ -136,7 +136,7 @@ describe('the table in the storage', { timeout: 180000 }, () => {
     await erster.schliesse();
   });
 
-  test('the table downloaded as its bytes, and a file loaded as its bytes', async () => {
+  test('the table downloaded as its bytes, and a file loaded as its bytes', frist, async () => {
     const seite = await lauf.oeffne({ tabelle: `${zeileCarl}\r\n` });
     const download = await seite.herunterladen('#herunterladen');
     assert.equal(download.name, 'highscore.fa');
@@ -153,7 +153,7 @@ describe('the table in the storage', { timeout: 180000 }, () => {
   });
 
   test('the name filter: no blank first, letters and digits in, anything else hands it in',
-    async () => {
+    frist, async () => {
       const seite = await lauf.oeffne();
       await seite.klicke('#imgSpielstarten');
       await seite.taste('Escape');

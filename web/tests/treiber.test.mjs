@@ -5,16 +5,16 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { setTimeout as pause } from 'node:timers/promises';
-import { engine, kann, mitServerUndBrowser } from './browser.mjs';
+import { engine, frist, kann, mitServerUndBrowser } from './browser.mjs';
 
 const lauf = mitServerUndBrowser();
 
 // The width and height of a PNG, from its header.
 const masse = (png) => [png.readUInt32BE(16), png.readUInt32BE(20)];
 
-describe(`the driver of ${engine}`, { timeout: 60000 }, () => {
+describe(`the driver of ${engine}`, () => {
   test('a thrown error, a rejected promise and a console error are the page\'s errors, also those'
-    + ' from before a reload', async () => {
+    + ' from before a reload', frist, async () => {
     const seite = await lauf.oeffne();
     assert.deepEqual(seite.fehler, []);
     await seite.werte(() => {
@@ -37,7 +37,7 @@ describe(`the driver of ${engine}`, { timeout: 60000 }, () => {
     await seite.schliesse();
   });
 
-  test('offline, no request reaches the server; online again, they do', async () => {
+  test('offline, no request reaches the server; online again, they do', frist, async () => {
     const seite = await lauf.oeffne();
     const hole = () => seite.werte(async () => {
       try {
@@ -54,29 +54,30 @@ describe(`the driver of ${engine}`, { timeout: 60000 }, () => {
     await seite.schliesse();
   });
 
-  test('the viewport and the density asked for, in the page and in its picture', async () => {
-    for (const [breite, hoehe, dichte] of [[420, 620, 1], [421, 621, 2], [360, 500, 1]]) {
-      const wie = `${breite} x ${hoehe} at ${dichte}`;
-      const seite = await lauf.oeffne({ breite, hoehe, dichte });
-      assert.deepEqual(await seite.werte(() => [innerWidth, innerHeight, devicePixelRatio]),
-        [breite, hoehe, dichte], wie);
-      assert.deepEqual(masse(await seite.foto()), [breite * dichte, hoehe * dichte], wie);
-      // The element's picture: the device pixels its box covers, whole or in part.
-      const box = await seite.box('#fenster');
-      const [b, h] = masse(await seite.fotoVon('#fenster'));
-      for (const [mass, von, lang] of [[b, box.x, box.width], [h, box.y, box.height]]) {
-        const ganz = Math.ceil((von + lang) * dichte) - Math.floor(von * dichte);
-        assert.ok(mass >= Math.round(lang * dichte) && mass <= ganz,
-          `${wie}: the picture of ${JSON.stringify(box)} is ${b} x ${h}`);
+  test('the viewport and the density asked for, in the page and in its picture',
+    frist, async () => {
+      for (const [breite, hoehe, dichte] of [[420, 620, 1], [421, 621, 2], [360, 500, 1]]) {
+        const wie = `${breite} x ${hoehe} at ${dichte}`;
+        const seite = await lauf.oeffne({ breite, hoehe, dichte });
+        assert.deepEqual(await seite.werte(() => [innerWidth, innerHeight, devicePixelRatio]),
+          [breite, hoehe, dichte], wie);
+        assert.deepEqual(masse(await seite.foto()), [breite * dichte, hoehe * dichte], wie);
+        // The element's picture: the device pixels its box covers, whole or in part.
+        const box = await seite.box('#fenster');
+        const [b, h] = masse(await seite.fotoVon('#fenster'));
+        for (const [mass, von, lang] of [[b, box.x, box.width], [h, box.y, box.height]]) {
+          const ganz = Math.ceil((von + lang) * dichte) - Math.floor(von * dichte);
+          assert.ok(mass >= Math.round(lang * dichte) && mass <= ganz,
+            `${wie}: the picture of ${JSON.stringify(box)} is ${b} x ${h}`);
+        }
+        await seite.groesse(hoehe, breite);
+        assert.deepEqual(await seite.werte(() => [innerWidth, innerHeight]), [hoehe, breite],
+          `${wie}, turned`);
+        await seite.schliesse();
       }
-      await seite.groesse(hoehe, breite);
-      assert.deepEqual(await seite.werte(() => [innerWidth, innerHeight]), [hoehe, breite],
-        `${wie}, turned`);
-      await seite.schliesse();
-    }
-  });
+    });
 
-  test('a held clock: the date stands, and no timer of the page runs', async () => {
+  test('a held clock: the date stands, and no timer of the page runs', frist, async () => {
     const uhr = 1700000000000;
     const seite = await lauf.oeffne({ uhr });
     await seite.werte(() => {
@@ -91,7 +92,7 @@ describe(`the driver of ${engine}`, { timeout: 60000 }, () => {
   });
 
   test('a touch device: a coarse pointer, and taps and holds that are touches',
-    { skip: !kann.beruehrung && `${engine}'s driver sends no touch` }, async () => {
+    { ...frist, skip: !kann.beruehrung && `${engine}'s driver sends no touch` }, async () => {
       for (const beruehrung of [false, true]) {
         const seite = await lauf.oeffne({ beruehrung });
         assert.deepEqual(await seite.werte(() => [matchMedia('(pointer: coarse)').matches,

@@ -140,6 +140,7 @@ export async function starteBrowser() {
   const browser = await chromium.launch({
     executablePath: process.env.FALBRIK_CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
+    timeout: 60000,
   });
   const ordner = mkdtempSync(join(tmpdir(), 'falbrik-chromium-'));
   const huelle = {
@@ -170,8 +171,8 @@ export async function starteBrowser() {
       return seite;
     },
     async beende() {
-      await browser.close();
       rmSync(ordner, { recursive: true, force: true });
+      await browser.close();
     },
   };
   return huelle;

@@ -210,9 +210,10 @@ export async function starteBrowser() {
       return seite;
     },
     async beende() {
-      await browser.close();
-      await (await mitBeruehrung)?.close();
       rmSync(ordner, { recursive: true, force: true });
+      const zweiter = mitBeruehrung?.then((b) => b.close());
+      await browser.close();
+      await zweiter;
     },
   };
 }

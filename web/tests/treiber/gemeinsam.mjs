@@ -12,7 +12,8 @@ export { pause };
 
 export const schluesselTabelle = 'falbrik/highscore.fa';
 
-// Every process the layer started, ended when Node ends however it ends.
+// Every process the layer started, ended when Node ends however it ends; none of them keeps
+// Node from ending.
 const kinder = new Set();
 process.on('exit', () => {
   for (const kind of kinder) {
@@ -24,18 +25,24 @@ export function starteProzess(programm, argumente, optionen) {
   const kind = spawn(programm, argumente, optionen);
   kinder.add(kind);
   kind.once('exit', () => kinder.delete(kind));
+  kind.unref();
   return kind;
 }
 
+// Ends a process and waits for it; one that does not end within 5 s is killed.
 export async function beendeProzess(kind, signal = 'SIGTERM') {
   if (kind.exitCode !== null || kind.signalCode !== null) {
     return;
   }
-  const ende = once(kind, 'exit').catch(() => {});
+  kind.ref();
+  const ende = once(kind, 'exit');
   kind.kill(signal);
-  const frist = pause(5000).then(() => kind.kill('SIGKILL'));
-  await Promise.race([ende, frist]);
-  await ende;
+  const abbruch = new AbortController();
+  const frist = pause(5000, null, { signal: abbruch.signal })
+    .then(() => kind.kill('SIGKILL'), () => {});
+  await ende.catch(() => {});
+  abbruch.abort();
+  await frist;
 }
 
 export async function freierPort() {

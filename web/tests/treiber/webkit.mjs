@@ -165,6 +165,8 @@ async function starteX() {
   if (!/^\d+\n/.test(nummer)) {
     throw new Error(`Xvfb did not start: ${meldungen}`);
   }
+  x.stdio[3].destroy();
+  x.stderr.unref();
   return { x, anzeige: `:${nummer.trim()}` };
 }
 
@@ -373,13 +375,15 @@ class WebkitSeite extends Seite {
     return warteAufDownload(this.kontext.downloads);
   }
 
+  // Ends the session with every tab, its driver and its proxy, whatever state a failed test
+  // left them in.
   async schliesse() {
     const { kontext } = this;
-    await kontext.driver.quit().catch(() => {});
+    kontext.browser.kontexte.delete(kontext);
+    await kontext.driver?.quit().catch(() => {});
     await beendeProzess(kontext.prozess);
     await kontext.proxy.beenden();
     rmSync(kontext.ordner, { recursive: true, force: true });
-    kontext.browser.kontexte.delete(kontext);
   }
 }
 
@@ -410,18 +414,31 @@ export async function starteBrowser() {
       const port = await freierPort();
       const prozess = starteProzess('/usr/bin/WebKitWebDriver', [`--port=${port}`], {
         env: { ...process.env, DISPLAY: anzeige, GDK_SCALE: String(dichte),
-          XDG_CONFIG_HOME: join(eigener, 'config'), NO_AT_BRIDGE: '1' },
-        stdio: 'ignore',
+          XDG_CONFIG_HOME: join(eigener, 'config'), NO_AT_BRIDGE: '1',
+          GSETTINGS_BACKEND: 'memory' },
+        stdio: ['ignore', 'ignore', 'pipe'],
       });
+      // What the driver and its MiniBrowser said last, for the message of a start that failed.
+      let meldungen = '';
+      prozess.stderr.on('data', (t) => {
+        meldungen = (meldungen + t).slice(-4000);
+      });
+      prozess.stderr.unref();
       const kontext = { browser, prozess, proxy, ordner: eigener, downloads, breite, hoehe,
         aktiv: null };
       browser.kontexte.add(kontext);
       await warteAufPort(port);
-      kontext.driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
+      const sitzung = new Builder().usingServer(`http://127.0.0.1:${port}`)
         .withCapabilities({
           browserName: 'MiniBrowser',
           'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', '--full-screen'] },
         }).build();
+      sitzung.catch(() => {});
+      const frist = pause(60000, 'abgelaufen', { ref: false });
+      if (await Promise.race([sitzung, frist]) === 'abgelaufen') {
+        throw new Error(`MiniBrowser's session did not start within 60 s: ${meldungen}`);
+      }
+      kontext.driver = await sitzung;
       await kontext.driver.manage().setTimeouts({ script: 30000, pageLoad: 30000 });
       const seite = new WebkitSeite(kontext, await kontext.driver.getWindowHandle());
       kontext.aktiv = seite.handle;
@@ -436,7 +453,7 @@ export async function starteBrowser() {
     },
     async beende() {
       for (const kontext of [...browser.kontexte]) {
-        await WebkitSeite.prototype.schliesse.call({ kontext });
+        await WebkitSeite.prototype.schliesse.call({ kontext }).catch(() => {});
       }
       await beendeProzess(x);
       rmSync(ordner, { recursive: true, force: true });
