@@ -16,7 +16,8 @@ async function erwarte(seite, name) {
 const massstab = (seite) => seite.werte(() => document.getElementById('rahmen')
   .getBoundingClientRect().width / 361);
 
-// The intervals the page gives its clocks, which run no tick: only keys move the game.
+// The intervals the page gives its clocks, which run no tick (the held clock keeps them from
+// running; this keeps what they were asked for): only keys move the game.
 function halteUhrenAn() {
   window.falbrikIntervalle = [];
   const echt = window.setInterval.bind(window);
@@ -51,7 +52,8 @@ describe('a game in the browser', () => {
   });
 
   test('the gravity\'s clock runs at the interval of the level reached', async () => {
-    const seite = await lauf.oeffne({ vorbereitung: halteUhrenAn });
+    // Dealt from one second, so that the player meets the same pieces in every run and engine.
+    const seite = await lauf.oeffne({ uhr: Date.UTC(2026, 0, 1, 12), vorbereitung: halteUhrenAn });
     await seite.klicke('#imgSpielstarten');
     await erwarte(seite, 'game');
     const intervalle = () => seite.werte(() => window.falbrikIntervalle);
