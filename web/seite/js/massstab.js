@@ -9,20 +9,21 @@ function kleinsterMassstab(platz) {
   return Math.max(platz, 0.25);
 }
 
-// The room the page leaves the window, in CSS pixels.
+// The room the page leaves the window, in CSS pixels: the stage less its padding and the
+// controls' column or row.
 function platzFuerDasFenster({ buehne, links, rechts, tabelle }) {
   const stil = getComputedStyle(buehne);
-  const rand = parseFloat(stil.paddingLeft) + parseFloat(stil.paddingRight);
-  const abstand = parseFloat(stil.columnGap) || 0;
+  const px = (name) => parseFloat(stil[name]) || 0;
+  let breite = window.innerWidth - px('paddingLeft') - px('paddingRight');
+  let hoehe = window.innerHeight - px('paddingTop') - px('paddingBottom');
   if (quer.matches) {
-    const spalten = Math.max(links.offsetWidth, tabelle.offsetWidth) + rechts.offsetWidth;
-    return { breite: window.innerWidth - rand - spalten - 2 * abstand,
-      hoehe: window.innerHeight - parseFloat(stil.paddingTop) - parseFloat(stil.paddingBottom) };
+    breite -= Math.max(links.offsetWidth, tabelle.offsetWidth) + rechts.offsetWidth +
+      2 * px('columnGap');
+  } else {
+    hoehe -= Math.max(links.offsetHeight, rechts.offsetHeight) + tabelle.offsetHeight +
+      2 * px('rowGap');
   }
-  const unten = Math.max(links.offsetHeight, rechts.offsetHeight) + tabelle.offsetHeight;
-  return { breite: window.innerWidth - rand,
-    hoehe: window.innerHeight - parseFloat(stil.paddingTop) - parseFloat(stil.paddingBottom) -
-      unten - 2 * (parseFloat(stil.rowGap) || 0) };
+  return { breite, hoehe };
 }
 
 // seite: the stage, the window's frame, the window, the two groups of controls and the table's
