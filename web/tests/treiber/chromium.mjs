@@ -5,7 +5,9 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
-import { alsSkript, dateiZumLaden, pause, Seite, selektorVon, tabellenSkript } from './gemeinsam.mjs';
+import {
+  alsSkript, bewegeMaus, dateiZumLaden, pause, Seite, selektorVon, tabellenSkript,
+} from './gemeinsam.mjs';
 
 export const kann = { beruehrung: true };
 
@@ -54,13 +56,8 @@ class ChromiumSeite extends Seite {
     await cdp.detach();
   }
 
-  async maus(x, y, art = 'bewege') {
-    await this.page.mouse.move(x, y);
-    if (art === 'runter') {
-      await this.page.mouse.down();
-    } else if (art === 'hoch') {
-      await this.page.mouse.up();
-    }
+  maus(x, y, art = 'bewege') {
+    return bewegeMaus(this.page.mouse, x, y, art);
   }
 
   async taste(schluessel, mal = 1) {

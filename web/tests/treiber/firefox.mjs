@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {
-  alsSkript, dateiZumLaden, pause, Seite, selektorVon, tabellenSkript, uhrSkript,
+  alsSkript, bewegeMaus, dateiZumLaden, pause, Seite, selektorVon, tabellenSkript, uhrSkript,
   warteAufDownload, zerlegeTaste,
 } from './gemeinsam.mjs';
 
@@ -87,13 +87,8 @@ class FirefoxSeite extends Seite {
     await this.page.touchscreen.touchEnd();
   }
 
-  async maus(x, y, art = 'bewege') {
-    await this.page.mouse.move(x, y);
-    if (art === 'runter') {
-      await this.page.mouse.down();
-    } else if (art === 'hoch') {
-      await this.page.mouse.up();
-    }
+  maus(x, y, art = 'bewege') {
+    return bewegeMaus(this.page.mouse, x, y, art);
   }
 
   async taste(schluessel, mal = 1) {

@@ -202,6 +202,17 @@ const kurz = (f) => String(f).replace(/\s+/g, ' ').slice(0, 120);
 
 // A page of the game in any engine. An engine's page supplies werte() and the input; the reads
 // and the wait are done here, alike for all.
+// The mouse as Playwright and Puppeteer both drive it: moved to a point, then pressed or
+// released there.
+export async function bewegeMaus(maus, x, y, art) {
+  await maus.move(x, y);
+  if (art === 'runter') {
+    await maus.down();
+  } else if (art === 'hoch') {
+    await maus.up();
+  }
+}
+
 export class Seite {
   constructor() {
     this.fehler = [];
