@@ -148,9 +148,12 @@ async function warteAufPort(port, ms = 10000) {
 }
 
 // An X server of its own for the file's pages, large enough for the largest window at scale 2.
+// Without -noreset it resets when a page's MiniBrowser, its last client, closes, and the next
+// page's MiniBrowser, started in that moment, cannot open the display: on a busy machine that
+// moment is long enough to hit.
 async function starteX() {
   const x = starteProzess('Xvfb', ['-displayfd', '3', '-screen', '0', '3840x2400x24', '-nolisten',
-    'tcp'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    'tcp', '-noreset'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
   let meldungen = '';
   x.stderr.on('data', (t) => {
     meldungen += t;
