@@ -59,7 +59,9 @@ describe('the table in the storage', () => {
 
   test('a game below every entry of a full table ends with the banner, which a click closes',
     frist, async () => {
-      const seite = await lauf.oeffne({ tabelle: '9999;Anna;11;\r\n'.repeat(10) });
+      // The clock held: the banner's own timer would close it first on a busy machine.
+      const seite = await lauf.oeffne({ tabelle: '9999;Anna;11;\r\n'.repeat(10),
+        uhr: Date.UTC(2026, 0, 1, 12) });
       assert.equal(await spieleBisZumEnde(seite), 'game over');
       await seite.klicke('#imgGameover');
       await erwarte(seite, 'main menu');

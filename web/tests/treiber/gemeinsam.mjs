@@ -163,8 +163,9 @@ export async function warteAufDownload(ordner, ms = 10000) {
   let vorher = '';
   for (;;) {
     const namen = readdirSync(ordner).sort();
+    // A file still being written may be renamed between the listing and its size.
     const halb = namen.some((n) => /\.(part|download|wkdownload|crdownload)$/.test(n));
-    const jetzt = namen.map((n) => `${n}:${statSync(join(ordner, n)).size}`).join('/');
+    const jetzt = halb ? '' : namen.map((n) => `${n}:${statSync(join(ordner, n)).size}`).join('/');
     if (namen.length > 0 && !halb && jetzt === vorher) {
       if (namen.length !== 1) {
         throw new Error(`one download expected, the folder holds ${namen.join(', ')}`);
