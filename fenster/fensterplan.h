@@ -10,8 +10,9 @@
 // shows, says and does. The window builds itself from it, the artwork generator draws every
 // picture to fit it and composes its previews at its places, and the screen-reader text names
 // the buttons from it, and the tests and the real-window scripts (through tools/plan) take
-// their places and click points from it, so a component moved here moves everywhere. Header
-// only, and free of any toolkit, so that whatever reads it links nothing of the game.
+// their places and click points from it, so a component moved here moves everywhere. Its
+// companion aussehen.h says how the labels and the name box look and what screen readers hear.
+// Header only, and free of any toolkit, so that whatever reads it links nothing of the game.
 namespace fensterplan {
 
 // The client area, which the background, the menu and the help cover whole, and where on the
@@ -36,7 +37,7 @@ constexpr Rechteck imFenster(const Bauteil& bauteil) {
 
 // In the window's creation order.
 inline constexpr Bauteil imgBackground{"imgBackground", nullptr, ganzesFenster};
-// The counters are right-aligned: a label keeps the right edge of its place.
+// The counters are right-aligned (aussehen.h): each keeps the right edge of its place.
 inline constexpr Bauteil lblReihen{"lblReihen", nullptr, {339, 264, 6, 13}};
 inline constexpr Bauteil lblScore{"lblScore", nullptr, {339, 314, 6, 13}};
 inline constexpr Bauteil lblLevel{"lblLevel", nullptr, {339, 214, 6, 13}};

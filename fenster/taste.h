@@ -29,4 +29,10 @@ constexpr bool istDialogTaste(int taste) {
     }
 }
 
+// Escape, Tab and Return: an edit box with the focus keeps every key it gets, and reports these
+// to its window as dialog keys too (Tab only that way: it types nothing and moves no focus).
+constexpr bool reichtEingabefeldWeiter(int taste) {
+    return taste == escape || taste == tab || taste == eingabe;
+}
+
 } // namespace Taste

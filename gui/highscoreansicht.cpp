@@ -1,8 +1,7 @@
-#include "aussehen.h"
 #include "qtplan.h"
-#include "schrift.h"
 #include "spielername.h"
 #include "tdiegui.h"
+#include "textfarbe.h"
 
 #include <QFontMetrics>
 #include <string>
@@ -13,9 +12,6 @@ using fensterplan::listeOben;
 using fensterplan::listeZeilenabstand;
 using fensterplan::namensSpalte;
 using fensterplan::punkteSpalte;
-
-// The system's hot-track colour, which the name box takes as its background.
-const QColor hotTrackFarbe(0x00, 0x66, 0xcc);
 
 // The file holds 8-bit names; one written by hand may use any byte, shown as Latin-1.
 QString alsText(const std::string& name) {
@@ -30,10 +26,11 @@ void TdieGUI::erzeugeNamensfeld() {
     edtName->setObjectName(QLatin1String(fensterplan::edtName.name));
     edtName->setGeometry(zuQt(fensterplan::edtName.ort));
     edtName->setMaxLength(spielername::namenslaenge);
-    edtName->setAccessibleName(QStringLiteral("Name"));
-    edtName->setFont(schrift(festeSchrift, 11));
-    setzeTextfarbe(edtName, QPalette::Base, hotTrackFarbe);
-    setzeTextfarbe(edtName, QPalette::Text, Qt::white);
+    edtName->setAccessibleName(QString::fromUtf8(fensterplan::namensfeldName));
+    const fensterplan::Feldbild& aussehen = fensterplan::namensfeldBild;
+    edtName->setFont(zuQt(aussehen.schrift));
+    setzeTextfarbe(edtName, QPalette::Base, aussehen.grund);
+    setzeTextfarbe(edtName, QPalette::Text, aussehen.text);
     edtName->stackUnder(pnlHighscoreSpeichern);
     connect(edtName, &Eingabefeld::dialogTaste, this,
             [this](int taste) { gib([&] { modell_.CMDialogKey(taste); }); });
@@ -58,11 +55,13 @@ void TdieGUI::richteNamensfeldEin() {
 
 // Hidden until the menu's highscore list fills and places them.
 void TdieGUI::erzeugeHighscoreListe() {
-    const QFont listenSchrift = schrift(titelSchrift, 16, true);
+    const fensterplan::Schriftbild& aussehen = fensterplan::listenBild;
+    const QFont listenSchrift = zuQt(aussehen.schrift);
     for (int platz = 0; platz < 10; ++platz) {
         for (const int spalte : {0, 1}) {
             auto* beschriftung = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
             beschriftung->setFont(listenSchrift);
+            setzeTextfarbe(beschriftung, QPalette::WindowText, aussehen.farbe);
             beschriftung->move(spalte == 0 ? namensSpalte : punkteSpalte,
                                listeOben + listeZeilenabstand * platz);
             beschriftung->setVisible(false);
@@ -72,6 +71,7 @@ void TdieGUI::erzeugeHighscoreListe() {
     lblKeineEintraege = new Beschriftung(pnlMenu, Beschriftung::Anpassung::aufgeschoben);
     lblKeineEintraege->setObjectName(QStringLiteral("lblKeineEintraege"));
     lblKeineEintraege->setFont(listenSchrift);
+    setzeTextfarbe(lblKeineEintraege, QPalette::WindowText, aussehen.farbe);
     lblKeineEintraege->move(namensSpalte, listeOben);
     lblKeineEintraege->setText(QString::fromUtf8(Fenstermodell::keineEintraegeText));
     lblKeineEintraege->setVisible(false);

@@ -1,12 +1,11 @@
 #include "tdiegui.h"
 
 #include "anwendung.h"
-#include "aussehen.h"
 #include "fensterplan.h"
 #include "jpegbild.h"
 #include "nacherstembild.h"
 #include "qtplan.h"
-#include "schrift.h"
+#include "textfarbe.h"
 
 #include <QAccessible>
 #include <QIcon>
@@ -54,21 +53,16 @@ QIcon programmSymbol() {
     return symbol;
 }
 
-struct Schriftbild {
-    QFont schrift;
-    QColor farbe;
-};
-
 // The alignment comes before font and text, so that a right-aligned label keeps the right edge
 // of its designed place while it fits itself.
-Beschriftung* neueBeschriftung(QWidget* eltern, const Bauteil& plan, const Fenstermodell& modell,
-                               const Schriftbild& aussehen, bool rechtsbuendig = false) {
+Beschriftung* neueBeschriftung(QWidget* eltern, const Bauteil& plan, const Fenstermodell& modell) {
+    const fensterplan::Schriftbild& aussehen = fensterplan::schriftbildVon(plan);
     auto* beschriftung = new Beschriftung(eltern, Beschriftung::Anpassung::aufgeschoben);
     beschriftung->setObjectName(QLatin1String(plan.name));
     beschriftung->setGeometry(zuQt(plan.ort));
-    beschriftung->setzeRechtsbuendig(rechtsbuendig);
+    beschriftung->setzeRechtsbuendig(aussehen.ausrichtung == fensterplan::Ausrichtung::rechts);
     setzeTextfarbe(beschriftung, QPalette::WindowText, aussehen.farbe);
-    beschriftung->setFont(aussehen.schrift);
+    beschriftung->setFont(zuQt(aussehen.schrift));
     beschriftung->setText(QString::fromUtf8(modell.text(plan)));
     return beschriftung;
 }
@@ -142,18 +136,13 @@ void TdieGUI::erzeugeKomponenten() {
     move(zuQt(fensterort));
     // Reading the icon loads Qt's image-format plugins, and the first frame does without it.
     new NachErstemBild(this, [this] { setWindowIcon(programmSymbol()); });
-    setFont(schrift(festeSchrift, 11));
-
-    const Schriftbild zaehler{schrift(festeSchrift, 11), Qt::white};
-    const QColor fensterText = palette().color(QPalette::WindowText);
-    const Schriftbild ueberschrift{schrift(titelSchrift, 16, true), fensterText};
-    const Schriftbild name{schrift(festeSchrift, 13, true), fensterText};
+    setFont(zuQt(fensterplan::fensterSchrift));
 
     namespace plan = fensterplan;
     imgBackground = neuesBild(this, plan::imgBackground);
-    lblReihen = neueBeschriftung(this, plan::lblReihen, modell_, zaehler, true);
-    lblScore = neueBeschriftung(this, plan::lblScore, modell_, zaehler, true);
-    lblLevel = neueBeschriftung(this, plan::lblLevel, modell_, zaehler, true);
+    lblReihen = neueBeschriftung(this, plan::lblReihen, modell_);
+    lblScore = neueBeschriftung(this, plan::lblScore, modell_);
+    lblLevel = neueBeschriftung(this, plan::lblLevel, modell_);
 
     pnlPause = neuesPanel(this, plan::pnlPause, modell_);
     imgPause = neuesBild(pnlPause, plan::imgPause);
@@ -164,13 +153,12 @@ void TdieGUI::erzeugeKomponenten() {
 
     pnlMenu = neuesPanel(this, plan::pnlMenu, modell_);
     imgMenu = neuesBild(pnlMenu, plan::imgMenu);
-    Label1 = neueBeschriftung(pnlMenu, plan::Label1, modell_,
-                              {schrift(titelSchrift, 16, true), Qt::black});
-    Label2 = neueBeschriftung(pnlMenu, plan::Label2, modell_, ueberschrift);
-    Label3 = neueBeschriftung(pnlMenu, plan::Label3, modell_, name);
-    Label4 = neueBeschriftung(pnlMenu, plan::Label4, modell_, name);
-    Label5 = neueBeschriftung(pnlMenu, plan::Label5, modell_, ueberschrift);
-    Label6 = neueBeschriftung(pnlMenu, plan::Label6, modell_, name);
+    Label1 = neueBeschriftung(pnlMenu, plan::Label1, modell_);
+    Label2 = neueBeschriftung(pnlMenu, plan::Label2, modell_);
+    Label3 = neueBeschriftung(pnlMenu, plan::Label3, modell_);
+    Label4 = neueBeschriftung(pnlMenu, plan::Label4, modell_);
+    Label5 = neueBeschriftung(pnlMenu, plan::Label5, modell_);
+    Label6 = neueBeschriftung(pnlMenu, plan::Label6, modell_);
     imgEntwickler = neuesBild(pnlMenu, plan::imgEntwickler);
     imgLogo = neuesBild(pnlMenu, plan::imgLogo);
     pnlSpielstarten = neuesPanel(pnlMenu, plan::pnlSpielstarten, modell_);
@@ -200,8 +188,9 @@ void TdieGUI::erzeugeKomponenten() {
     imgZurueck = neuesBild(pnlZurueck, plan::imgZurueck);
     pnlHilfeButton = neuesPanel(this, plan::pnlHilfeButton, modell_);
     imgHilfeButton = neuesBild(pnlHilfeButton, plan::imgHilfeButton);
-    pnlHilfeButton->setToolTip(QStringLiteral("Hilfe"));
-    imgHilfeButton->setToolTip(QStringLiteral("Hilfe"));
+    const QString hilfe = QString::fromUtf8(plan::knopfVon(plan::imgHilfeButton).name);
+    pnlHilfeButton->setToolTip(hilfe);
+    imgHilfeButton->setToolTip(hilfe);
 
     Timer1 = neuerTimer(this, "Timer1", modell_.Timer1());
     tmrCredits = neuerTimer(this, "tmrCredits", modell_.tmrCredits());

@@ -1,8 +1,11 @@
+#include "aussehen.h"
 #include "bildzugang.h"
 #include "hilfetext.h"
 #include "tdiegui.h"
 
 #include <QAccessibleWidget>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -41,18 +44,24 @@ QAccessibleInterface* TdieGUI::fensterzugang(const QString& klasse, QObject* obj
 
 // The picture buttons are push buttons named by the word on their face, or by what its sign
 // means. The counters show bare numbers beside their words in the game's picture. The panels
-// that bear their words in pictures are read out whenever they come into view.
+// that bear their words in pictures are read out whenever they come into view. The words are
+// the plan's.
 void TdieGUI::richteZugangEin() {
     for (const fensterplan::Bildknopf& knopf : fensterplan::bildknoepfe) {
         Bild* bild = bildVon(knopf.bild);
         Bildzugang::setzeRolle(bild, QAccessible::PushButton);
         bild->setAccessibleName(QString::fromUtf8(knopf.name));
     }
-    lblLevel->setzeNamensvorsatz(QStringLiteral("Level"));
-    lblReihen->setzeNamensvorsatz(QStringLiteral("Reihen"));
-    lblScore->setzeNamensvorsatz(QStringLiteral("Punkte"));
-    melde(imgPause, QStringLiteral("Pause"));
-    melde(imgGameover, QStringLiteral("Game Over"));
-    melde(imgHighscore, QStringLiteral("Highscore!"));
-    melde(imgHilfe, QStringLiteral("Hilfe"), hilfeText());
+    for (const auto& [bauteil, wort] : fensterplan::zaehlerWorte) {
+        // Every label of the window is a Beschriftung.
+        auto* zaehler = static_cast<Beschriftung*>(findChild<QLabel*>(QLatin1String(bauteil.name)));
+        if (!zaehler) {
+            throw std::logic_error(std::string("no label named ") + bauteil.name);
+        }
+        zaehler->setzeNamensvorsatz(QString::fromUtf8(wort));
+    }
+    for (const auto& [bauteil, wort] : fensterplan::ansagen) {
+        melde(bildVon(bauteil), QString::fromUtf8(wort),
+              &bauteil == &fensterplan::imgHilfe ? hilfeText() : QString());
+    }
 }

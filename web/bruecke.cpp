@@ -3,6 +3,7 @@
 // error a handler threw (null when none), after which the state is what the model left, as the
 // desktop mirrors it before its error box opens. What the page does with all this stays in the
 // page; no rule of the game or of its screens is decided here.
+#include "aussehen.h"
 #include "bildschirm.h"
 #include "fenstermodell.h"
 #include "fensterplan.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <exception>
@@ -122,19 +124,55 @@ template <typename Texte> val liste(const Texte& texte) {
     return werte;
 }
 
+/* "#rrggbb"; the window's text colour is its stand-in, as the page has no platform's */
+std::string farbe(const plan::Farbe& f) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", f.rot, f.gruen, f.blau);
+    return hex;
+}
+
+val schrift(const plan::Schrift& s) {
+    val w = val::object();
+    w.set("familien", liste(s.familien));
+    w.set("pixel", s.pixel);
+    w.set("gewicht", static_cast<int>(s.gewicht));
+    return w;
+}
+
+val schriftbild(const plan::Schriftbild& bild) {
+    val w = val::object();
+    w.set("schrift", schrift(bild.schrift));
+    w.set("farbe", farbe(bild.farbe));
+    w.set("rechtsbuendig", bild.ausrichtung == plan::Ausrichtung::rechts);
+    return w;
+}
+
+template <std::size_t n> val worte(const std::array<plan::Vorgelesen, n>& vorgelesen) {
+    val w = val::array();
+    for (const plan::Vorgelesen& v : vorgelesen) {
+        w.call<void>("push", liste(std::array{v.bauteil.name, v.wort}));
+    }
+    return w;
+}
+
 // Everything the page builds once: the components in creation order with their parents and
-// designed places, the buttons, the squares, the list's columns, the help's words and the
-// texts it needs from below.
+// designed places and the labels' looks, the buttons, the squares, the list's columns, the name
+// box, the help's words, what screen readers are told and the texts it needs from below.
 val gibPlan() {
     val p = val::object();
     p.set("fenster", rechteck(plan::ganzesFenster));
+    p.set("fensterBild", schriftbild({plan::fensterSchrift, plan::fensterText}));
     val bauteile = val::array();
     for (const Bauteil* bauteil : plan::bauteile) {
         val b = val::object();
         b.set("name", std::string(bauteil->name));
         b.set("eltern", bauteil->eltern ? val(std::string(bauteil->eltern->name)) : val::null());
         b.set("ort", rechteck(bauteil->ort));
-        b.set("art", std::string(art(*bauteil)));
+        const std::string bauart = art(*bauteil);
+        b.set("art", bauart);
+        if (bauart == "beschriftung") {
+            b.set("aussehen", schriftbild(plan::schriftbildVon(*bauteil)));
+        }
         bauteile.call<void>("push", b);
     }
     p.set("bauteile", bauteile);
@@ -162,7 +200,18 @@ val gibPlan() {
     spalten.set("name", plan::namensSpalte);
     spalten.set("punkte", plan::punkteSpalte);
     spalten.set("plaetze", Fenstermodell::listenPlaetze);
+    spalten.set("aussehen", schriftbild(plan::listenBild));
     p.set("liste", spalten);
+    val namensfeld = val::object();
+    namensfeld.set("schrift", schrift(plan::namensfeldBild.schrift));
+    namensfeld.set("text", farbe(plan::namensfeldBild.text));
+    namensfeld.set("grund", farbe(plan::namensfeldBild.grund));
+    namensfeld.set("name", std::string(plan::namensfeldName));
+    p.set("namensfeld", namensfeld);
+    val vorgelesen = val::object();
+    vorgelesen.set("zaehler", worte(plan::zaehlerWorte));
+    vorgelesen.set("ansagen", worte(plan::ansagen));
+    p.set("vorgelesen", vorgelesen);
     val tasten = val::object();
     for (const auto& [name, code] :
          {std::pair{"tab", Taste::tab}, std::pair{"eingabe", Taste::eingabe},
@@ -172,6 +221,7 @@ val gibPlan() {
         val taste = val::object();
         taste.set("code", code);
         taste.set("dialog", Taste::istDialogTaste(code));
+        taste.set("eingabefeld", Taste::reichtEingabefeldWeiter(code));
         tasten.set(name, taste);
     }
     p.set("tasten", tasten);
@@ -190,6 +240,7 @@ val gibPlan() {
     meldungen.set("nichtErstellbar", Zeilendatei::nichtErstellbar(Highscore::dateiName));
     meldungen.set("schreibfehler", std::string(Zeilendatei::schreibfehler));
     p.set("meldungen", meldungen);
+    p.set("meldungsschluss", std::string(plan::meldungsschluss));
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "anwendung.h"
 
+#include "aussehen.h"
 #include "bildzugang.h"
 #include "meldungsfenster.h"
 
@@ -44,7 +45,8 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
 }
 
 void Anwendung::zeigeFehler(const QString& meldung) {
-    zeigeMeldung({titel, meldung + '.', QMessageBox::Critical});
+    zeigeMeldung(
+        {titel, meldung + QString::fromUtf8(fensterplan::meldungsschluss), QMessageBox::Critical});
 }
 
 void Anwendung::zeigeMeldung(const Meldung& meldung) {

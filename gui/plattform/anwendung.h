@@ -39,8 +39,8 @@ public:
         }
     }
 
-    // The standard error display: the game's title, a stop icon and the message with a period
-    // added.
+    // The standard error display: the game's title, a stop icon and the message with the plan's
+    // closing period added.
     void zeigeFehler(const QString& meldung);
     void zeigeMeldung(const Meldung& meldung);
     // Tests hand in a recorder, so that no modal box blocks them.

@@ -69,12 +69,19 @@ void Eingabefeld::pruefeAenderung(const QString& neu) {
     bisher_ = neu;
 }
 
-// Tab never reaches keyPressEvent: QWidget::event would move the focus with it first.
+void Eingabefeld::meldeDialogtaste(int taste) {
+    if (Taste::reichtEingabefeldWeiter(taste)) {
+        emit dialogTaste(taste);
+    }
+}
+
+// Tab never reaches keyPressEvent: QWidget::event would move the focus with it first. It types
+// nothing.
 bool Eingabefeld::event(QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress) {
         const int taste = Taste::ausQt(static_cast<QKeyEvent*>(ereignis)->key());
         if (taste == Taste::tab) {
-            emit dialogTaste(taste);
+            meldeDialogtaste(taste);
             ereignis->accept();
             return true;
         }
@@ -83,10 +90,7 @@ bool Eingabefeld::event(QEvent* ereignis) {
 }
 
 void Eingabefeld::keyPressEvent(QKeyEvent* ereignis) {
-    const int taste = Taste::ausQt(ereignis->key());
-    if (taste == Taste::escape || taste == Taste::eingabe) {
-        emit dialogTaste(taste);
-    }
+    meldeDialogtaste(Taste::ausQt(ereignis->key()));
     // X11 gives Delete the text DEL, but it is an editing key like the arrows, not a character.
     if (!filter_ || ereignis->text().isEmpty() || ereignis->key() == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(ereignis);

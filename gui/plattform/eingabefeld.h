@@ -4,9 +4,10 @@
 #include <functional>
 
 // A single-line edit box that keeps every key it is given: nothing typed into it reaches the
-// window's own key handlers. Only Escape, Tab and Return are also reported as dialog keys. Each
-// typed character passes a filter first, and text that arrives any other way a check. Once
-// hidden, it hands the keyboard focus back to its window.
+// window's own key handlers. Only the keys Taste::reichtEingabefeldWeiter names (Escape, Tab and
+// Return) are also reported as dialog keys. Each typed character passes a filter first, and text
+// that arrives any other way a check. Once hidden, it hands the keyboard focus back to its
+// window.
 class Eingabefeld : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,7 +24,7 @@ public:
     void setzeTextpruefung(Textpruefung pruefung);
 
 signals:
-    // Taste::escape, Taste::tab or Taste::eingabe, before the box handles the key.
+    // A key Taste::reichtEingabefeldWeiter names, before the box handles it.
     void dialogTaste(int taste);
 
 protected:
@@ -33,6 +34,7 @@ protected:
 
 private:
     void pruefeAenderung(const QString& neu);
+    void meldeDialogtaste(int taste);
 
     Zeichenfilter filter_;
     Textpruefung pruefung_;

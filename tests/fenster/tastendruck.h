@@ -36,14 +36,15 @@ inline constexpr Tastendruck a{"a", 0, 'a'};
 using Bewachung = std::function<void(const std::function<void()>&)>;
 
 // Gives the key to the model as the Qt view does. The name box, while it has the focus, keeps
-// every key it gets and reports only Escape, Tab and Return as dialog keys; a character goes in
-// where the filter lets it, up to the name's length. Elsewhere the window gets the key: dialog
-// keys first, of which it keeps Tab, then the key-down handler, then the character typed.
+// every key it gets and reports only Taste::reichtEingabefeldWeiter's keys as dialog keys; a
+// character goes in where the filter lets it, up to the name's length. Elsewhere the window gets
+// the key: dialog keys first, of which it keeps Tab, then the key-down handler, then the
+// character typed.
 inline void tippe(
     Fenstermodell& m, const Tastendruck& t,
     const Bewachung& bewacht = [](const std::function<void()>& handler) { handler(); }) {
     if (m.fokus() == Fenstermodell::Fokus::name) {
-        if (t.code == Taste::escape || t.code == Taste::eingabe || t.code == Taste::tab) {
+        if (Taste::reichtEingabefeldWeiter(t.code)) {
             bewacht([&] { m.CMDialogKey(t.code); });
         }
         if (t.zeichen == 0) {

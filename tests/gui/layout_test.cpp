@@ -3,15 +3,17 @@
 
 #include <QLineEdit>
 #include <QRegion>
+#include <QStringList>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace plan = fensterplan;
 
-enum class Art { panel, bild, beschriftung, rechtsbuendig, eingabe };
+enum class Art { panel, bild, beschriftung, eingabe };
 
 struct Komponente {
     const fensterplan::Bauteil& bauteil;
@@ -23,9 +25,9 @@ struct Komponente {
 // plan's.
 const std::vector<Komponente> layout = {
     {plan::imgBackground, Art::bild, true},
-    {plan::lblReihen, Art::rechtsbuendig, true},
-    {plan::lblScore, Art::rechtsbuendig, true},
-    {plan::lblLevel, Art::rechtsbuendig, true},
+    {plan::lblReihen, Art::beschriftung, true},
+    {plan::lblScore, Art::beschriftung, true},
+    {plan::lblLevel, Art::beschriftung, true},
     {plan::pnlPause, Art::panel, false},
     {plan::imgPause, Art::bild, true},
     {plan::pnlPauseBeenden, Art::panel, true},
@@ -65,14 +67,28 @@ const std::vector<Komponente> layout = {
     {plan::imgHilfeButton, Art::bild, true},
 };
 
-struct Schriftsatz {
-    const char* name;
-    QString text;
-    const char* familie;
-    int pixel;
-    bool fett;
-    QColor farbe;
-};
+bool rechtsbuendig(const plan::Bauteil& beschriftung) {
+    return plan::schriftbildVon(beschriftung).ausrichtung == plan::Ausrichtung::rechts;
+}
+
+// What a component of the window shows in the plan's colour: the window's text colour is the
+// window's palette's.
+QColor imFenster(const QWidget& fenster, plan::Farbe farbe) {
+    return farbe.fensterText ? fenster.palette().color(QPalette::WindowText) : zuQt(farbe);
+}
+
+// The font matches the plan's: every family in its order, the pixel size and the weight. Where
+// the designed family is missing, Linux has its free metric twin.
+void erwarteSchrift(const QFont& ist, const plan::Schrift& soll, const std::string& wer) {
+    QStringList familien;
+    for (const char* familie : soll.familien) {
+        familien << familie;
+    }
+    EXPECT_EQ(ist.families(), familien) << wer;
+    EXPECT_TRUE(familien.contains("Liberation Sans")) << wer;
+    EXPECT_EQ(ist.pixelSize(), soll.pixel) << wer;
+    EXPECT_EQ(ist.weight(), static_cast<int>(soll.gewicht)) << wer;
+}
 
 } // namespace
 
@@ -88,12 +104,13 @@ TEST_F(FensterTest, EveryDesignedComponentHasItsParentPlaceSizeAndVisibility) {
         EXPECT_EQ(!komponente->isHidden(), soll.sichtbar) << name;
         switch (soll.art) {
         case Art::beschriftung:
-            // A label's size follows its text in the font at hand.
-            EXPECT_EQ(komponente->pos(), ort.topLeft()) << name;
-            break;
-        case Art::rechtsbuendig:
-            EXPECT_EQ(komponente->geometry().right(), ort.right()) << name;
-            EXPECT_EQ(komponente->y(), ort.y()) << name;
+            // A label's size follows its text in the font at hand, from the edge it keeps.
+            if (rechtsbuendig(soll.bauteil)) {
+                EXPECT_EQ(komponente->geometry().right(), ort.right()) << name;
+                EXPECT_EQ(komponente->y(), ort.y()) << name;
+            } else {
+                EXPECT_EQ(komponente->pos(), ort.topLeft()) << name;
+            }
             break;
         case Art::bild:
             EXPECT_EQ(komponente->geometry(), ort) << name;
@@ -126,39 +143,59 @@ TEST_F(FensterTest, EveryPanelIsWhollyCoveredByItsPictures) {
     }
 }
 
-TEST_F(FensterTest, TextsFontsAndColoursFollowTheLayout) {
-    const QColor fensterText = fenster.palette().color(QPalette::WindowText);
+// The labels' texts are the design's; their fonts, colours and alignment the plan's, which the
+// page takes too, so a view with a look of its own fails here.
+TEST_F(FensterTest, TextsFontsColoursAndAlignmentFollowThePlan) {
     const QString grafiker = fenster.Label6->text();
-    const std::vector<Schriftsatz> faelle = {
-        {"lblLevel", "1", "MS Sans Serif", 11, false, Qt::white},
-        {"lblReihen", "0", "MS Sans Serif", 11, false, Qt::white},
-        {"lblScore", "0", "MS Sans Serif", 11, false, Qt::white},
-        {"Label1", "FALBRIK CREDITS", "Arial", 16, true, Qt::black},
-        {"Label2", "Programmierung", "Arial", 16, true, fensterText},
-        {"Label3", fenster.Label3->text(), "MS Sans Serif", 13, true, fensterText},
-        {"Label4", grafiker, "MS Sans Serif", 13, true, fensterText},
-        {"Label5", "Grafiken", "Arial", 16, true, fensterText},
-        {"Label6", grafiker, "MS Sans Serif", 13, true, fensterText},
+    const std::vector<std::pair<const plan::Bauteil*, QString>> texte = {
+        {&plan::lblReihen, "0"},
+        {&plan::lblScore, "0"},
+        {&plan::lblLevel, "1"},
+        {&plan::Label1, "FALBRIK CREDITS"},
+        {&plan::Label2, "Programmierung"},
+        {&plan::Label3, fenster.Label3->text()},
+        {&plan::Label4, grafiker},
+        {&plan::Label5, "Grafiken"},
+        {&plan::Label6, grafiker},
     };
-    for (const Schriftsatz& soll : faelle) {
-        const auto* beschriftung = fenster.findChild<QLabel*>(soll.name);
-        ASSERT_NE(beschriftung, nullptr) << soll.name;
-        EXPECT_EQ(beschriftung->text(), soll.text) << soll.name;
-        EXPECT_FALSE(beschriftung->text().isEmpty()) << soll.name;
-        const QFont schrift = beschriftung->font();
-        EXPECT_EQ(schrift.families().value(0), soll.familie) << soll.name;
-        EXPECT_TRUE(schrift.families().contains("Liberation Sans")) << soll.name;
-        EXPECT_EQ(schrift.pixelSize(), soll.pixel) << soll.name;
-        EXPECT_EQ(schrift.bold(), soll.fett) << soll.name;
-        EXPECT_EQ(beschriftung->palette().color(QPalette::WindowText), soll.farbe) << soll.name;
-        EXPECT_FALSE(beschriftung->autoFillBackground()) << soll.name;
+    ASSERT_EQ(texte.size(), plan::beschriftungen.size());
+    for (const auto& [bauteil, text] : texte) {
+        const plan::Schriftbild& soll = plan::schriftbildVon(*bauteil);
+        const std::string name = bauteil->name;
+        auto* beschriftung = static_cast<Beschriftung*>(fenster.findChild<QLabel*>(bauteil->name));
+        ASSERT_NE(beschriftung, nullptr) << name;
+        EXPECT_EQ(beschriftung->text(), text) << name;
+        EXPECT_FALSE(beschriftung->text().isEmpty()) << name;
+        erwarteSchrift(beschriftung->font(), soll.schrift, name);
+        EXPECT_EQ(beschriftung->palette().color(QPalette::WindowText),
+                  imFenster(fenster, soll.farbe))
+            << name;
+        EXPECT_FALSE(beschriftung->autoFillBackground()) << name;
+
+        // A longer text grows away from the edge the label keeps.
+        const QRect vorher = beschriftung->geometry();
+        beschriftung->setText(text + text + text);
+        ASSERT_GT(beschriftung->width(), vorher.width()) << name;
+        if (soll.ausrichtung == plan::Ausrichtung::rechts) {
+            EXPECT_EQ(beschriftung->geometry().right(), vorher.right()) << name;
+            EXPECT_EQ(beschriftung->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << name;
+        } else {
+            EXPECT_EQ(beschriftung->x(), vorher.x()) << name;
+            EXPECT_EQ(beschriftung->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << name;
+        }
+        beschriftung->setText(text);
     }
     EXPECT_NE(fenster.Label3->text(), grafiker);
+    erwarteSchrift(fenster.font(), plan::fensterSchrift, "dieGUI");
 
+    const plan::Feldbild& namensfeld = plan::namensfeldBild;
     EXPECT_EQ(fenster.edtName->maxLength(), 20);
     EXPECT_EQ(fenster.edtName->text(), "");
-    EXPECT_EQ(fenster.edtName->font().pixelSize(), 11);
-    EXPECT_EQ(fenster.edtName->palette().color(QPalette::Text), QColor(Qt::white));
+    erwarteSchrift(fenster.edtName->font(), namensfeld.schrift, "edtName");
+    EXPECT_EQ(fenster.edtName->palette().color(QPalette::Text),
+              imFenster(fenster, namensfeld.text));
+    EXPECT_EQ(fenster.edtName->palette().color(QPalette::Base),
+              imFenster(fenster, namensfeld.grund));
     EXPECT_EQ(fenster.pnlHilfeButton->toolTip(), "Hilfe");
     EXPECT_EQ(fenster.imgHilfeButton->toolTip(), "Hilfe");
 }
@@ -255,9 +292,11 @@ TEST_F(FensterTest, TheHighscoreLabelsWaitHiddenInTwoColumns) {
         for (const Beschriftung* beschriftung : {name, punkte}) {
             EXPECT_TRUE(beschriftung->isHidden()) << platz;
             EXPECT_TRUE(beschriftung->text().isEmpty()) << platz;
-            EXPECT_EQ(beschriftung->font().families().value(0), "Arial") << platz;
-            EXPECT_EQ(beschriftung->font().pixelSize(), 16) << platz;
-            EXPECT_TRUE(beschriftung->font().bold()) << platz;
+            erwarteSchrift(beschriftung->font(), plan::listenBild.schrift,
+                           "row " + std::to_string(platz));
+            EXPECT_EQ(beschriftung->palette().color(QPalette::WindowText),
+                      imFenster(fenster, plan::listenBild.farbe))
+                << platz;
         }
     }
 }

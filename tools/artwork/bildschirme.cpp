@@ -8,7 +8,7 @@
 #include <QFontMetrics>
 #include <array>
 #include <cstring>
-#include <tuple>
+#include <utility>
 
 namespace artwork {
 
@@ -86,17 +86,21 @@ void menueKnoepfe(Fenster& f, const QString& startKnopf = {}) {
     f.bild(plan::imgBeenden);
 }
 
-// A counter's digits end at the right edge of its label's place.
-void zaehler(Fenster& f, const plan::Bauteil& bauteil, const QString& zahl) {
+// A label's text as the window shows it; a right-aligned one ends at the right edge of its place.
+void beschriftung(Fenster& f, const plan::Bauteil& bauteil, const QString& inhalt,
+                  int versatz = 0) {
+    const plan::Schriftbild& aussehen = plan::schriftbildVon(bauteil);
     const plan::Rechteck ort = plan::imFenster(bauteil);
-    f.text(ort.rechts(), ort.oben(), zahl, stil::text(11), Qt::white, true);
+    const bool rechts = aussehen.ausrichtung == plan::Ausrichtung::rechts;
+    f.text(rechts ? ort.rechts() : ort.links(), ort.oben() + versatz, inhalt,
+           stil::planSchrift(aussehen.schrift), zuQt(aussehen.farbe), rechts);
 }
 
 void spiel(Fenster& f) {
     f.bild(plan::imgBackground);
-    zaehler(f, plan::lblLevel, "3");
-    zaehler(f, plan::lblReihen, "27");
-    zaehler(f, plan::lblScore, "1342");
+    beschriftung(f, plan::lblLevel, "3");
+    beschriftung(f, plan::lblReihen, "27");
+    beschriftung(f, plan::lblScore, "1342");
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 10; ++x) {
             if (const char* typ = std::strchr(steinbuchstaben, spielstand[y][x])) {
@@ -134,13 +138,14 @@ Bild highscoreListe(const Bildsatz& satz) {
     const std::pair<const char*, int> eintraege[] = {
         {"Anna", 4711}, {"Bernd", 2980},         {"Clara", 1342}, {"Dieter", 815}, {"Emil", 96},
         {"Frieda", 12}, {"Gustav Grossmann", 7}, {"Hanna", 1},    {"Ida", 0},      {"Jan", 0}};
-    const QFont schrift = stil::textFett(16);
+    const QFont schrift = stil::planSchrift(plan::listenBild.schrift);
+    const QColor farbe = zuQt(plan::listenBild.farbe);
     // The score labels keep their right edge where an empty label (one blank) ended.
     const int rechts = plan::punkteSpalte + QFontMetrics(schrift).horizontalAdvance(' ');
     for (int i = 0; i < 10; ++i) {
         const int oben = plan::listeOben + plan::listeZeilenabstand * i;
-        f.text(plan::namensSpalte, oben, eintraege[i].first, schrift, Qt::black);
-        f.text(rechts, oben, QString::number(eintraege[i].second), schrift, Qt::black, true);
+        f.text(plan::namensSpalte, oben, eintraege[i].first, schrift, farbe);
+        f.text(rechts, oben, QString::number(eintraege[i].second), schrift, farbe, true);
     }
     f.bild(plan::imgZurueck);
     return f.fertig("highscoreliste");
@@ -150,17 +155,13 @@ Bild credits(const Bildsatz& satz) {
     Fenster f(satz);
     f.bild(plan::imgMenu);
     const int versatz = -300; // some 9 seconds into the scroll
-    const std::tuple<const plan::Bauteil&, const char*, QFont> zeilen[] = {
-        {plan::Label1, "FALBRIK CREDITS", stil::textFett(16)},
-        {plan::Label2, "Programmierung", stil::textFett(16)},
-        {plan::Label3, "Erika Beispiel", stil::textFett(13)},
-        {plan::Label4, "Max Muster", stil::textFett(13)},
-        {plan::Label5, "Grafiken", stil::textFett(16)},
-        {plan::Label6, "Max Muster", stil::textFett(13)},
+    const std::pair<const plan::Bauteil&, const char*> zeilen[] = {
+        {plan::Label1, "FALBRIK CREDITS"}, {plan::Label2, "Programmierung"},
+        {plan::Label3, "Erika Beispiel"},  {plan::Label4, "Max Muster"},
+        {plan::Label5, "Grafiken"},        {plan::Label6, "Max Muster"},
     };
-    for (const auto& [zeile, inhalt, schrift] : zeilen) {
-        const plan::Rechteck ort = plan::imFenster(zeile);
-        f.text(ort.links(), ort.oben() + versatz, inhalt, schrift, Qt::black);
+    for (const auto& [zeile, inhalt] : zeilen) {
+        beschriftung(f, zeile, inhalt, versatz);
     }
     // The strip and the banner lie above the credits lines.
     f.bild(plan::imgEntwickler);
@@ -195,10 +196,12 @@ Bild highscoreEingabe(const Bildsatz& satz) {
     Fenster f(satz);
     spiel(f);
     f.bild(plan::imgHighscore);
-    // The name box in the system's hot-track blue with white text, as the window draws it.
+    // The name box in its colours, as the window draws it.
+    const plan::Feldbild& aussehen = plan::namensfeldBild;
     const QRect namensfeld = zuQt(plan::imFenster(plan::edtName));
-    f.flaeche(namensfeld, QColor(0x00, 0x66, 0xcc));
-    f.text(namensfeld.left() + 4, namensfeld.top() + 4, "Anna", stil::text(11), Qt::white);
+    f.flaeche(namensfeld, zuQt(aussehen.grund));
+    f.text(namensfeld.left() + 4, namensfeld.top() + 4, "Anna", stil::planSchrift(aussehen.schrift),
+           zuQt(aussehen.text));
     f.bild(plan::imgHighscoreSpeichern);
     return f.fertig("highscore-eingabe");
 }

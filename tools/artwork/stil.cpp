@@ -53,6 +53,10 @@ QFont text(int pixel) {
 QFont textFett(int pixel) {
     return schrift(familien.text, pixel, QFont::Bold);
 }
+QFont planSchrift(const fensterplan::Schrift& schrift) {
+    return schrift.gewicht == fensterplan::Gewicht::fett ? textFett(schrift.pixel)
+                                                         : text(schrift.pixel);
+}
 
 } // namespace stil
 

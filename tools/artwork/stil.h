@@ -1,12 +1,16 @@
 #pragma once
 
+#include "aussehen.h"
+
 #include <QColor>
 #include <QFont>
 
 namespace artwork {
 
 // The whole look in one place: every picture takes its colours and fonts from here, so a
-// restyle means editing this file (and stil.cpp for the font files) and remaking the set.
+// restyle means editing this file (and stil.cpp for the font files) and remaking the set. The
+// window's own labels and name box, which the previews show, look as the window's plan says
+// (fenster/aussehen.h).
 namespace stil {
 
 // Surfaces
@@ -46,6 +50,9 @@ void schriftenLaden();
 QFont ueberschrift(int pixel); // headings and the wordmark
 QFont text(int pixel);         // body text
 QFont textFett(int pixel);     // button labels, captions
+// A font of the window's plan (the window's labels in the previews): its size and weight in the
+// loaded body family, which stands in for the families the window asks for.
+QFont planSchrift(const fensterplan::Schrift& schrift);
 
 } // namespace stil
 

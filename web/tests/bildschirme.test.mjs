@@ -139,6 +139,82 @@ describe('the screens', () => {
       await seite.schliesse();
     });
 
+  // The page looks as the desktop does because both take their looks from the plan; a page
+  // with a copy of its own fails here once the plan changes.
+  test('the window\'s size, its labels\' fonts, colours and alignment and its words are the plan\'s',
+    frist, async () => {
+      const seite = await lauf.oeffne();
+      const { ist, soll } = await seite.werte(async () => {
+        const { default: ladeFalbrik } = await import('./falbrik.js');
+        const plan = (await ladeFalbrik()).plan();
+        const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16))
+          .join(', ')})`;
+        const schrift = ({ familien, pixel, gewicht }) =>
+          ({ familien: [...familien, 'sans-serif'], pixel: `${pixel}px`, gewicht: String(gewicht) });
+        const gemessen = (e) => {
+          const stil = getComputedStyle(e);
+          return {
+            familien: stil.fontFamily.split(',').map((f) => f.trim().replace(/^"(.*)"$/, '$1')),
+            pixel: stil.fontSize,
+            gewicht: stil.fontWeight,
+          };
+        };
+        const fenster = document.getElementById('fenster');
+        const ecke = fenster.getBoundingClientRect();
+        const imFenster = (bauteil) => {
+          let { x } = bauteil.ort;
+          for (let b = bauteil; b.eltern;) {
+            b = plan.bauteile.find((e) => e.name === b.eltern);
+            x += b.ort.x;
+          }
+          return x;
+        };
+        // The edge a label keeps while a longer text grows away from it.
+        const kante = (e, rechts) => {
+          const text = e.lastChild.data;
+          e.lastChild.data = '88888';
+          const box = e.getBoundingClientRect();
+          e.lastChild.data = text;
+          return Math.round(rechts ? box.right - ecke.left : box.left - ecke.left);
+        };
+        const ist = { fenster: [getComputedStyle(fenster).width, getComputedStyle(fenster).height] };
+        const soll = { fenster: [`${plan.fenster.breite}px`, `${plan.fenster.hoehe}px`] };
+        ist.beschriftungen = [];
+        soll.beschriftungen = [];
+        for (const bauteil of plan.bauteile.filter((b) => b.art === 'beschriftung')) {
+          const e = document.getElementById(bauteil.name);
+          const { rechtsbuendig } = bauteil.aussehen;
+          ist.beschriftungen.push({ name: bauteil.name, ...gemessen(e),
+            farbe: getComputedStyle(e).color, kante: kante(e, rechtsbuendig) });
+          soll.beschriftungen.push({ name: bauteil.name, ...schrift(bauteil.aussehen.schrift),
+            farbe: rgb(bauteil.aussehen.farbe),
+            kante: imFenster(bauteil) + (rechtsbuendig ? bauteil.ort.breite : 0) });
+        }
+        const liste = [...fenster.querySelectorAll('.listenzeile')];
+        ist.liste = liste.map((e) => ({ ...gemessen(e), farbe: getComputedStyle(e).color }));
+        soll.liste = liste.map(() => ({ ...schrift(plan.liste.aussehen.schrift),
+          farbe: rgb(plan.liste.aussehen.farbe) }));
+        const name = document.getElementById('edtName');
+        ist.namensfeld = { ...gemessen(name), text: getComputedStyle(name).color,
+          grund: getComputedStyle(name).backgroundColor, name: name.getAttribute('aria-label') };
+        soll.namensfeld = { ...schrift(plan.namensfeld.schrift), text: rgb(plan.namensfeld.text),
+          grund: rgb(plan.namensfeld.grund), name: plan.namensfeld.name };
+        ist.zaehler = plan.vorgelesen.zaehler.map(([n]) => [n,
+          document.querySelector(`#${n} .vorgelesen`).textContent.trim()]);
+        soll.zaehler = plan.vorgelesen.zaehler;
+        ist.ansagen = plan.vorgelesen.ansagen.map(([n]) => [n, document.getElementById(n).alt]);
+        soll.ansagen = plan.vorgelesen.ansagen;
+        return { ist, soll };
+      });
+      assert.equal(soll.beschriftungen.length, 9);
+      assert.ok(soll.liste.length > 0);
+      for (const teil of Object.keys(soll)) {
+        assert.deepEqual(ist[teil], soll[teil], teil);
+      }
+      assert.deepEqual(seite.fehler, []);
+      await seite.schliesse();
+    });
+
   test('screenshots at single and double density', frist, async () => {
     const ordner = process.env.FALBRIK_BILDER;
     for (const dichte of [1, 2]) {

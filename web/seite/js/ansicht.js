@@ -1,8 +1,7 @@
 // The window built from the model's plan, and what the model holds shown on it. Only what the
 // model changed since the last mirror is touched. Pictures come at two densities: the browser
 // picks the twin from the width it is shown at, which massstab.js sets with the window's scale.
-
-const rechtsbuendig = new Set(['lblReihen', 'lblScore', 'lblLevel']);
+// Sizes, fonts and colours are the plan's; the generic family ends each list of fallbacks.
 
 function element(art, klasse) {
   const e = document.createElement(art);
@@ -26,6 +25,17 @@ function quellen(datei, breite) {
   return `${datei} ${breite}w, ${datei.replace(/\.jpg$/, '@2x.jpg')} ${2 * breite}w`;
 }
 
+function setzeSchrift(e, schrift) {
+  e.style.fontFamily = [...schrift.familien.map((f) => `"${f}"`), 'sans-serif'].join(', ');
+  e.style.fontSize = `${schrift.pixel}px`;
+  e.style.fontWeight = String(schrift.gewicht);
+}
+
+function setzeSchriftbild(e, bild) {
+  setzeSchrift(e, bild.schrift);
+  e.style.color = bild.farbe;
+}
+
 export function zeigeBildDatei(img, datei, breite) {
   img.srcset = quellen(datei, breite);
   img.src = datei;
@@ -46,6 +56,9 @@ export class Ansicht {
       liste: [],
       keineEintraege: null,
     };
+    fenster.style.width = `${plan.fenster.breite}px`;
+    fenster.style.height = `${plan.fenster.hoehe}px`;
+    setzeSchriftbild(fenster, plan.fensterBild);
     this.baue(null, fenster);
   }
 
@@ -96,10 +109,14 @@ export class Ansicht {
       e.maxLength = this.plan.namenslaenge;
       e.autocomplete = 'off';
       e.spellcheck = false;
-      e.setAttribute('aria-label', 'Name');
+      e.setAttribute('aria-label', this.plan.namensfeld.name);
+      setzeSchrift(e, this.plan.namensfeld.schrift);
+      e.style.color = this.plan.namensfeld.text;
+      e.style.backgroundColor = this.plan.namensfeld.grund;
     } else {
       e = element('span', 'beschriftung');
       e.append(document.createTextNode(''));
+      setzeSchriftbild(e, bauteil.aussehen);
     }
     e.id = bauteil.name;
     platziere(e, bauteil.art === 'beschriftung' ? { x: bauteil.ort.x, y: bauteil.ort.y } : bauteil.ort);
@@ -138,11 +155,14 @@ export class Ansicht {
       n.style.left = `${name}px`;
       n.style.top = p.style.top = `${oben + abstand * platz}px`;
       n.hidden = p.hidden = true;
+      setzeSchriftbild(n, this.plan.liste.aussehen);
+      setzeSchriftbild(p, this.plan.liste.aussehen);
       this.listenzeilen.push({ name: n, punkte: p });
       neu.push(n, p);
     }
     this.keineEintraege = element('span', 'beschriftung listenzeile');
     this.keineEintraege.textContent = this.plan.keineEintraege;
+    setzeSchriftbild(this.keineEintraege, this.plan.liste.aussehen);
     platziere(this.keineEintraege, { x: name, y: oben });
     this.keineEintraege.hidden = true;
     this.punkteEnde = punkte;
@@ -179,7 +199,7 @@ export class Ansicht {
         e.hidden = !k.sichtbar;
       }
       if (alt.x !== k.x || alt.y !== k.y) {
-        if (rechtsbuendig.has(bauteil.name)) {
+        if (bauteil.aussehen?.rechtsbuendig) {
           const eltern = bauteil.eltern ? this.plan.bauteile.find((b) => b.name === bauteil.eltern).ort
             : this.plan.fenster;
           e.style.left = '';
@@ -272,6 +292,9 @@ export class Ansicht {
   breiteEinesLeerzeichens(vorbild) {
     if (this.leerzeichen === undefined) {
       const messung = element('span', vorbild.className);
+      for (const eigenschaft of ['fontFamily', 'fontSize', 'fontWeight']) {
+        messung.style[eigenschaft] = vorbild.style[eigenschaft];
+      }
       messung.textContent = ' ';
       this.fenster.append(messung);
       this.leerzeichen = messung.offsetWidth;

@@ -63,7 +63,7 @@ export class Eingaben {
 
   code(schluessel) {
     const name = tastennamen[schluessel];
-    return name ? this.plan.tasten[name] : { code: 0, dialog: false };
+    return name ? this.plan.tasten[name] : { code: 0, dialog: false, eingabefeld: false };
   }
 
   punkt(ereignis) {
@@ -155,15 +155,15 @@ export class Eingaben {
       if (document.querySelector('dialog[open]')) {
         return;
       }
-      const { code } = this.code(e.key);
-      const { tab, escape, eingabe } = this.plan.tasten;
-      if (code === tab.code) {
-        e.preventDefault();
+      // The box keeps every key; those the plan names reach the window as dialog keys too.
+      // Tab does nothing else: it types nothing and moves no focus.
+      const { code, eingabefeld } = this.code(e.key);
+      if (eingabefeld) {
         this.gib((m) => m.CMDialogKey(code));
-        return;
       }
-      if (code === escape.code || code === eingabe.code) {
-        this.gib((m) => m.CMDialogKey(code));
+      if (code === this.plan.tasten.tab.code) {
+        e.preventDefault();
+        return;
       }
       const text = getippt(e);
       if (text === '') {

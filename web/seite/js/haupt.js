@@ -30,9 +30,9 @@ const speicher = new Speicher(falbrik.FS, plan.tabelle, plan.meldungen);
 const edtName = ansicht.element('edtName');
 const zeigeNamenshinweis = richteNamensfeldZumTippenEin(edtName);
 
-// The desktop's error box: its text ends with a period it adds itself.
+// The desktop's error box: the message with the closing period the box adds.
 function zeigeMeldung(text) {
-  document.getElementById('meldungstext').textContent = `${text}.`;
+  document.getElementById('meldungstext').textContent = `${text}${plan.meldungsschluss}`;
   if (!dialog.open) {
     dialog.showModal();
   }

@@ -1,20 +1,14 @@
 // What screen readers are told, as the desktop tells them: the picture buttons are buttons named
 // by their word or by what their sign means, the counters read with the word that stands beside
 // them only in the picture, and the panels that bear their words in pictures are read out
-// whenever they come into view.
-
-const zaehler = [['lblLevel', 'Level'], ['lblReihen', 'Reihen'], ['lblScore', 'Punkte']];
-const meldungen = [
-  ['imgPause', 'Pause'],
-  ['imgGameover', 'Game Over'],
-  ['imgHighscore', 'Highscore!'],
-  ['imgHilfe', 'Hilfe'],
-];
+// whenever they come into view. The words are the plan's.
 
 export class Zugang {
   constructor(plan, ansicht, ansage) {
     this.ansicht = ansicht;
     this.ansage = ansage;
+    const { zaehler, ansagen } = plan.vorgelesen;
+    this.ansagen = ansagen;
     for (const knopf of plan.knoepfe) {
       const img = ansicht.element(knopf.bild);
       img.setAttribute('role', 'button');
@@ -36,7 +30,7 @@ export class Zugang {
     hilfe.textContent = plan.hilfe.map(([was, wirkung]) => `${was}: ${wirkung}.`).join(' ');
     ansicht.fenster.append(hilfe);
     this.beschreibungen = { imgHilfe: hilfe.textContent };
-    for (const [name, wort] of meldungen) {
+    for (const [name, wort] of ansagen) {
       const img = ansicht.element(name);
       img.alt = wort;
     }
@@ -47,7 +41,7 @@ export class Zugang {
 
   spiegle(zustand) {
     const neu = [];
-    for (const [name, wort] of meldungen) {
+    for (const [name, wort] of this.ansagen) {
       const gezeigt = zustand.komponenten[this.indizes.get(name)].gezeigt;
       if (gezeigt && this.gezeigt.get(name) === false) {
         neu.push(this.beschreibungen[name] ? `${wort}. ${this.beschreibungen[name]}` : wort);
