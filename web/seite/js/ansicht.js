@@ -29,16 +29,17 @@ export function zeigeBildDatei(img, datei, breite) {
 }
 
 // A picture's element; its sizes is its width at scale 1, which the page corrects with the scale
-// before the model has loaded. One the first screen does not show keeps its files in data-
-// attributes until the view needs them (ladeSpaeter), so that they do not take the line from
-// those it shows.
-function bildknoten(id, datei, ort, verborgen, spaeter) {
-  const vorsatz = spaeter ? 'data-' : '';
-  return {
-    tag: 'img', id, breite: ort.breite, verborgen, stil: ortsstil(ort),
-    attribute: { alt: '', draggable: 'false', [`${vorsatz}srcset`]: quellen(datei, ort.breite),
-      sizes: `${ort.breite}px`, [`${vorsatz}src`]: datei },
-  };
+// before the model has loaded. One the first screen shows is asked for before the scripts; one it
+// does not show keeps its files in data- attributes until the view needs them (ladeSpaeter), so
+// that it does not take the line from those it shows. gezeigt is undefined when not known.
+function bildknoten(id, datei, ort, verborgen, gezeigt) {
+  const vorsatz = gezeigt === false ? 'data-' : '';
+  const attribute = { alt: '', draggable: 'false', [`${vorsatz}srcset`]: quellen(datei, ort.breite),
+    sizes: `${ort.breite}px`, [`${vorsatz}src`]: datei };
+  if (gezeigt) {
+    attribute.fetchpriority = 'high';
+  }
+  return { tag: 'img', id, breite: ort.breite, verborgen, stil: ortsstil(ort), attribute };
 }
 
 // The window's elements as the plan designs them, each { tag, id, klasse, attribute, stil, text,
@@ -54,7 +55,7 @@ export function entwurf(plan, komponenten = []) {
     const verborgen = k !== undefined && !k.sichtbar;
     if (bauteil.art === 'bild') {
       return bildknoten(bauteil.name, `bilder/${bauteil.name}.jpg`, bauteil.ort, verborgen,
-        k !== undefined && !k.gezeigt);
+        k?.gezeigt);
     }
     if (bauteil.art === 'panel') {
       return { tag: 'div', klasse: 'panel', id: bauteil.name, verborgen, stil: ortsstil(bauteil.ort),
