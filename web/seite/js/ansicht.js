@@ -47,7 +47,8 @@ function bildknoten(id, datei, ort, verborgen, gezeigt) {
 // the name box above every picture and label of the same parent, a later one above an earlier
 // one; the board's squares above the window's pictures and labels, the highscore list above the
 // menu's. komponenten, the model's first state, hides what the first screen does not show, holds
-// back the files of the pictures it does not show and gives the labels their first words. The board's squares are not among them: the view adds them.
+// back the files of the pictures it does not show and gives the labels their first words. The
+// board's squares are not among the elements: the view adds them.
 export function entwurf(plan, komponenten = []) {
   const zustand = new Map(plan.bauteile.map((b, i) => [b.name, komponenten[i]]));
   const knoten = (bauteil) => {
