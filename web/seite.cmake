@@ -19,14 +19,12 @@ if(TERSER)
 endif()
 
 # Every module the page imports is named in it, so that the browser fetches them all at once
-# instead of one level of imports after the other; the model after the pictures of the first
-# screen, which need the line more.
-file(GLOB module RELATIVE ${ZIEL} ${ZIEL}/js/*.js)
+# instead of one level of imports after the other.
+file(GLOB module RELATIVE ${ZIEL} ${ZIEL}/falbrik.js ${ZIEL}/js/*.js)
 set(VORLADEN "")
 foreach(modul IN LISTS module)
     string(APPEND VORLADEN "<link rel=\"modulepreload\" href=\"${modul}\">\n")
 endforeach()
-string(APPEND VORLADEN "<link rel=\"modulepreload\" href=\"falbrik.js\" fetchpriority=\"low\">\n")
 
 # The first screen in the page itself, and the plan it was built from (web/erstbild.mjs), so that
 # the browser paints the menu with the page instead of after the model has loaded.
