@@ -1,6 +1,7 @@
 #include "bildschirm.h"
 
-#include <sstream>
+#include <ostream>
+#include <string>
 #include <utility>
 
 Bildschirm Bildschirm::von(const Fenstermodell& m) {
@@ -56,11 +57,13 @@ std::string Bildschirm::name() const {
             return "entry";
         }
     }
-    std::ostringstream s;
-    s << "none of the screens: menu " << menue << ", buttons " << knoepfe << ", credits " << credits
-      << ", list " << eineListe << ", pause " << pause << ", banner " << gameover << ", entry "
-      << eintrag << ", game state " << static_cast<int>(zustand);
-    return s.str();
+    // Put together by hand: a string stream would bring all of the streams and their locales
+    // into the browser edition's code, a quarter of it.
+    const auto zahl = [](auto wert) { return std::to_string(static_cast<int>(wert)); };
+    return "none of the screens: menu " + zahl(menue) + ", buttons " + zahl(knoepfe) +
+           ", credits " + zahl(credits) + ", list " + zahl(eineListe) + ", pause " + zahl(pause) +
+           ", banner " + zahl(gameover) + ", entry " + zahl(eintrag) + ", game state " +
+           zahl(zustand);
 }
 
 std::string Bildschirm::kennung() const {

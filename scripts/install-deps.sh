@@ -21,7 +21,7 @@ falbrik_pakete_testen=(
   at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev libx11-dev libxdamage-dev
   desktop-file-utils appstream man-db
-  emscripten node-acorn nodejs chromium firefox-esr webkit2gtk-driver
+  emscripten node-acorn nodejs terser chromium firefox-esr webkit2gtk-driver
 )
 # The browser tests' packages come through npm, which some builds of nodejs bring along and
 # Debian's packages as a package of its own: installed only where no npm is found.
@@ -30,7 +30,7 @@ falbrik_pakete_npm=(
 )
 # To build the browser edition and serve it (run.sh --web).
 falbrik_pakete_web=(
-  cmake ninja-build emscripten node-acorn nodejs
+  cmake ninja-build emscripten node-acorn nodejs terser
 )
 # To run every test beside a processor load (tests/unter-last.sh).
 falbrik_pakete_last=(

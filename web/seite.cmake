@@ -2,7 +2,8 @@
 # faces and bricks, and a service worker that keeps exactly these files for playing offline.
 # Its cache is named after a hash of them all, so every change makes browsers fetch the new set.
 # usage: cmake -DQUELLEN=<repository> -DSEITE=<web/seite> -DPROGRAMM=<folder of falbrik.js>
-#              -DZIEL=<site folder> -P seite.cmake
+#              -DZIEL=<site folder> -DNODE=<node> [-DTERSER=<folder holding terser/>]
+#              -P seite.cmake
 file(REMOVE_RECURSE ${ZIEL})
 file(COPY ${SEITE}/ DESTINATION ${ZIEL} PATTERN sw.js.in EXCLUDE)
 file(COPY ${PROGRAMM}/falbrik.js ${PROGRAMM}/falbrik.wasm DESTINATION ${ZIEL})
@@ -10,6 +11,12 @@ file(GLOB bilder ${QUELLEN}/gui/bilder/*.jpg ${QUELLEN}/gui/bilder/falbrik-*.png
 file(COPY ${bilder} DESTINATION ${ZIEL}/bilder)
 file(GLOB gfx ${QUELLEN}/system/gfx/*.jpg)
 file(COPY ${gfx} DESTINATION ${ZIEL}/system/gfx)
+if(TERSER)
+    file(GLOB skripte ${ZIEL}/js/*.js)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${TERSER}
+                            ${NODE} ${SEITE}/../verkleinere.mjs ${skripte}
+                    COMMAND_ERROR_IS_FATAL ANY)
+endif()
 
 # Every module the page imports is named in it, so that the browser fetches them all at once
 # instead of one level of imports after the other.
@@ -18,6 +25,16 @@ set(VORLADEN "")
 foreach(modul IN LISTS module)
     string(APPEND VORLADEN "<link rel=\"modulepreload\" href=\"${modul}\">\n")
 endforeach()
+
+# The first screen in the page itself, and the plan it was built from (web/erstbild.mjs), so that
+# the browser paints the menu with the page instead of after the model has loaded.
+execute_process(COMMAND ${NODE} ${SEITE}/../erstbild.mjs ${PROGRAMM} ${PROGRAMM}/erstbild
+                COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${PROGRAMM}/erstbild/fenster.html FENSTER)
+file(READ ${PROGRAMM}/erstbild/plan.json PLAN)
+string(JSON breite GET "${PLAN}" fenster breite)
+string(JSON hoehe GET "${PLAN}" fenster hoehe)
+set(GROESSE "width:${breite}px;height:${hoehe}px")
 configure_file(${SEITE}/index.html ${ZIEL}/index.html @ONLY)
 
 file(GLOB_RECURSE dateien LIST_DIRECTORIES false RELATIVE ${ZIEL} ${ZIEL}/*)

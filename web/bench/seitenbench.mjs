@@ -1,7 +1,9 @@
 // The browser edition measured in Debian's headless chromium, in one run, as ratios or shares
 // of a 60 Hz frame: absolute times on a shared machine wander too much to compare on their own.
 //   1. the menu's first paint, against a bare page that shows only the menu's picture
-//      (leeresmenue.html), alternating cold loads of each;
+//      (leeresmenue.html), alternating cold loads of each: on the local line as it is, and then
+//      throttled by chromium to a slow mobile line (150 ms latency, 1.6 Mbit/s down, 750 kbit/s
+//      up, DevTools' Network.emulateNetworkConditions);
 //   2. what a first visit fetches besides the pictures, compressed as a server would send it;
 //   3. a key to the frame that shows its move, Left and Right in a running game;
 //   4. the frames of a game whose gravity ticks every 100 ms, the top level's interval.
@@ -13,7 +15,8 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
-import { site, starteBrowser, starteServer } from '../tests/browser.mjs';
+import { site, starteServer } from '../tests/browser.mjs';
+import { starteChromium } from '../tests/treiber/chromium.mjs';
 
 const hier = dirname(fileURLToPath(import.meta.url));
 const ladungen = Number(process.argv[2] ?? 21);
@@ -21,6 +24,8 @@ const anschlaege = Number(process.argv[3] ?? 300);
 const andere = process.argv.slice(4);
 const frame = 1000 / 60;
 const fenster = { viewport: { width: 420, height: 620 } };
+const langsam = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+  uploadThroughput: 750e3 / 8 };
 
 function quantil(werte, q) {
   const sortiert = [...werte].sort((a, b) => a - b);
@@ -62,13 +67,19 @@ function beobachteBilder() {
 
 // From the navigation's start: the first paint, the page ready (the game only), and the last
 // picture painted of those that show once it is ready.
-async function ladeKalt(browser, adresse, spiel) {
+// drossel: the line's conditions for DevTools, or none.
+async function ladeKalt(browser, adresse, spiel, drossel) {
   const kontext = await browser.newContext(fenster);
   await kontext.addInitScript(beobachteBilder);
   const seite = await kontext.newPage();
+  if (drossel) {
+    const cdp = await kontext.newCDPSession(seite);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', drossel);
+  }
   await seite.goto(adresse);
   if (spiel) {
-    await seite.waitForSelector('html[data-bereit]');
+    await seite.waitForSelector('html[data-bereit]', { timeout: 60000 });
   }
   const zeiten = await seite.evaluate(async () => {
     const sichtbar = () => [...document.querySelectorAll('img')]
@@ -95,17 +106,17 @@ async function ladeKalt(browser, adresse, spiel) {
 }
 
 // Each game's site and the bare page in turn, each load in a fresh context.
-async function erstesBild(browser, spiele, leer) {
+async function erstesBild(browser, spiele, leer, drossel, wie) {
   const reihen = spiele.map(() => []);
   const leere = [];
   for (let i = 0; i < ladungen; ++i) {
     for (const [j, spiel] of spiele.entries()) {
-      reihen[j].push(await ladeKalt(browser, spiel.adresse, true));
+      reihen[j].push(await ladeKalt(browser, spiel.adresse, true, drossel));
     }
-    leere.push(await ladeKalt(browser, leer, false));
+    leere.push(await ladeKalt(browser, leer, false, drossel));
   }
   const { bilder, gemalt } = reihen[0].at(-1);
-  console.log(`\n1. First paint, ${ladungen} cold loads of each, in turn (medians; the menu:`
+  console.log(`\n${wie}, ${ladungen} cold loads of each, in turn (medians; the menu:`
     + ` ${gemalt} of its ${bilder} pictures reported painted; ratios are medians of each round's)`);
   console.log(`   | | ${spiele.map((s) => s.name).join(' | ')} | bare page | `
     + `${spiele.map((s) => `ratio ${s.name}`).join(' | ')} |`);
@@ -324,11 +335,13 @@ const andereServer = [];
 for (const ordner of andere) {
   andereServer.push({ name: ordner, ...await starteServer(ordner) });
 }
-const browser = await starteBrowser();
+const browser = await starteChromium();
 try {
   console.log(`FALBRIK in ${browser.version()}, site ${site}`);
-  await erstesBild(browser, [{ name: 'game', ...spielServer }, ...andereServer],
-    leerServer.adresse);
+  const spiele = [{ name: 'game', ...spielServer }, ...andereServer];
+  await erstesBild(browser, spiele, leerServer.adresse, null, '1. First paint on the local line');
+  await erstesBild(browser, spiele, leerServer.adresse, langsam,
+    '1b. First paint on a throttled line (150 ms, 1.6 Mbit/s down, 750 kbit/s up)');
   await uebertragung(browser, spielServer.adresse);
   await tasteZumBild(browser, spielServer.adresse, leerServer.adresse);
   await bilderProSekunde(browser, spielServer.adresse);

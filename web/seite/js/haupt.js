@@ -1,7 +1,8 @@
-// The page: loads the window model, builds the window from its plan and passes every event
-// through gib(), which keeps the table's file and the storage in step, shows what the model
-// holds afterwards and then the message of an error, as the desktop's error box does.
-import ladeFalbrik from '../falbrik.js';
+// The page: takes over the window the build wrote into it, from the plan beside it, scales it and
+// hears the player at once; then loads the window model and passes every event through gib(),
+// which keeps the table's file and the storage in step, shows what the model holds afterwards
+// and then the message of an error, as the desktop's error box does. What the player does before
+// the model is there waits for it and is given to it, in order, once it is.
 import { Ansicht } from './ansicht.js';
 import { Eingaben } from './eingaben.js';
 import { passeImmerAn, passeMassstab } from './massstab.js';
@@ -11,14 +12,8 @@ import { richteTabelleEin } from './tabelle.js';
 import { Uhren } from './uhren.js';
 import { Zugang } from './zugang.js';
 
-// A model the browser cannot compile or run: the page says so (index.html), in every engine,
-// whether or not it reports the failed wait as an error.
-const falbrik = await ladeFalbrik().catch((fehler) => {
-  zeigeLadefehler();
-  throw fehler;
-});
-const plan = falbrik.plan();
-const modell = new falbrik.Fenstermodell();
+// The model's plan, written into the page by the build (web/erstbild.mjs).
+const plan = JSON.parse(document.getElementById('plan').textContent);
 
 const fenster = document.getElementById('fenster');
 const rahmen = document.getElementById('rahmen');
@@ -26,7 +21,6 @@ const dialog = document.getElementById('meldung');
 
 const ansicht = new Ansicht(plan, fenster);
 const zugang = new Zugang(plan, ansicht, document.getElementById('ansage'));
-const speicher = new Speicher(falbrik.FS, plan.tabelle, plan.meldungen);
 const edtName = ansicht.element('edtName');
 const zeigeNamenshinweis = richteNamensfeldZumTippenEin(edtName);
 
@@ -45,8 +39,12 @@ dialog.addEventListener('close', () => {
   }
 });
 
+const speicher = new Speicher(plan.tabelle, plan.meldungen);
+let falbrik;
+let modell;
+// The events that came before the model, null once it is there.
+let wartende = [];
 let fokusWechsel = 0;
-let uhren;
 
 function spiegle() {
   const zustand = modell.zustand();
@@ -70,6 +68,10 @@ function spiegle() {
 
 // handler(modell) returns the message of the error the model threw, or null.
 function gib(handler) {
+  if (wartende !== null) {
+    wartende.push(handler);
+    return;
+  }
   speicher.vorDemEreignis();
   let fehler;
   try {
@@ -83,13 +85,14 @@ function gib(handler) {
   }
 }
 
-uhren = new Uhren({
+const uhren = new Uhren({
   Timer1: () => gib((m) => m.Timer1Timer()),
   tmrCredits: () => gib((m) => m.tmrCreditsTimer()),
   tmrGameover: () => gib((m) => m.gameoverSchliessen()),
 });
 
-const eingaben = new Eingaben(plan, ansicht, modell,
+// The name box is shown only by the model, so its filter and its text never wait for it.
+const eingaben = new Eingaben(plan, ansicht, { setzeName: (name) => modell.setzeName(name) },
   (text, leer) => falbrik.istTippbar(text, leer), gib);
 richteSteuerungEin(document.querySelectorAll('.steuerung button'),
   (schluessel) => eingaben.gibTaste(schluessel));
@@ -104,10 +107,12 @@ const seite = {
   tabelle: document.getElementById('tabelle'),
 };
 passeImmerAn(() => passeMassstab(ansicht, seite));
+fenster.focus();
 
-// Every face a button can show, read once, so that a press shows its face at once; after the
-// pictures the window shows, which would otherwise share the connections with them.
-function leseGesichter() {
+// After the pictures the window shows, which would otherwise share the line with them: those it
+// holds back, and every face a button can show, so that a press shows its face at once.
+function ladeDenRest() {
+  ansicht.ladeSpaeter();
   for (const knopf of plan.knoepfe) {
     for (const datei of [knopf.gedrueckt, knopf.normal]) {
       const probe = new Image();
@@ -115,16 +120,28 @@ function leseGesichter() {
     }
   }
 }
-
-spiegle();
-fenster.focus();
-document.documentElement.dataset.bereit = '';
-
 if (document.readyState === 'complete') {
-  leseGesichter();
+  ladeDenRest();
 } else {
-  window.addEventListener('load', leseGesichter, { once: true });
+  window.addEventListener('load', ladeDenRest, { once: true });
 }
+
+// A model the browser cannot fetch, compile or run: the page says so (index.html), in every
+// engine, whether or not it reports the failed wait as an error.
+falbrik = await import('../falbrik.js').then((modul) => modul.default()).catch((fehler) => {
+  zeigeLadefehler();
+  throw fehler;
+});
+modell = new falbrik.Fenstermodell();
+speicher.verbinde(falbrik.FS);
+
+const frueher = wartende;
+wartende = null;
+spiegle();
+for (const handler of frueher) {
+  gib(handler);
+}
+document.documentElement.dataset.bereit = '';
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});

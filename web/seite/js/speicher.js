@@ -28,14 +28,18 @@ export function gespeicherteTabelle() {
   }
 }
 
+// The storage serves the table's links before the model is there; the file system joins once it
+// is (verbinde).
 export class Speicher {
-  constructor(FS, pfad, meldungen) {
-    this.FS = FS;
+  constructor(pfad, meldungen) {
     this.pfad = pfad;
     this.meldungen = meldungen;
-    this.ordner = pfad.slice(0, pfad.lastIndexOf('/'));
-    FS.mkdirTree(this.ordner);
     this.vorher = null;
+  }
+
+  verbinde(FS) {
+    this.FS = FS;
+    FS.mkdirTree(this.pfad.slice(0, this.pfad.lastIndexOf('/')));
   }
 
   // The message of a table that cannot be written, or null when it was stored.

@@ -133,12 +133,17 @@ class ChromiumSeite extends Seite {
   }
 }
 
-export async function starteBrowser() {
-  const browser = await chromium.launch({
+// Playwright's own browser, for the benchmark (web/bench/), which needs more than a page.
+export function starteChromium() {
+  return chromium.launch({
     executablePath: process.env.FALBRIK_CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
     timeout: 60000,
   });
+}
+
+export async function starteBrowser() {
+  const browser = await starteChromium();
   const ordner = mkdtempSync(join(tmpdir(), 'falbrik-chromium-'));
   const huelle = {
     ordner,
