@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace erkundung {
 
@@ -472,8 +473,7 @@ private:
     // is shown or hidden as the model's flag says, and a label shows the model's text.
     void pruefeAnsicht(std::vector<Bruch>& brueche) const {
         const Fenstermodell& m = fenster_.modell();
-        for (const fensterplan::Bauteil* b : fensterplan::bauteile) {
-            const auto* w = fenster_.findChild<const QWidget*>(QLatin1String(b->name));
+        for (const auto& [b, w] : ansicht_) {
             if (w == nullptr) {
                 brueche.push_back({Regel::ansicht, std::string("no widget for ") + b->name});
                 continue;
@@ -537,6 +537,15 @@ private:
     Spielrunde runde_;
     TdieGUI& fenster_ = runde_.fenster;
     Dreifachklickuhr dreifachklick_{fenster_.edtName};
+    // Each designed component's widget, found once: a search of the window's few hundred
+    // widgets after every event cost the walk a seventh of its time.
+    std::vector<std::pair<const fensterplan::Bauteil*, const QWidget*>> ansicht_ = [this] {
+        std::vector<std::pair<const fensterplan::Bauteil*, const QWidget*>> ansicht;
+        for (const fensterplan::Bauteil* b : fensterplan::bauteile) {
+            ansicht.emplace_back(b, fenster_.findChild<const QWidget*>(QLatin1String(b->name)));
+        }
+        return ansicht;
+    }();
     /* the place where a mouse button is held down, what lay on top there, and which button */
     std::optional<Ort> gehalten_;
     std::string gehaltenName_;
