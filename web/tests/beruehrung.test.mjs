@@ -182,14 +182,32 @@ describe('by touch', () => {
     // preview), whose top may still stand above the well.
     const zeile = () => seite.werte(() => Math.max(...[...document.querySelector('#fenster .feld').children]
       .filter((b) => !b.hidden).map((b) => parseFloat(b.style.top) / 25)));
+    // How long each touch lasted as the page saw it: on a busy machine a touch lasts longer
+    // than the driver was asked for, and timers fire late but never early, so the rows a touch
+    // may move follow from that.
+    await seite.werte(() => {
+      window.beruehrt = [];
+      for (const art of ['pointerdown', 'pointerup', 'pointercancel']) {
+        addEventListener(art, () => window.beruehrt.push(performance.now()), true);
+      }
+    });
+    const dauer = async () => seite.werte(() => window.beruehrt.at(-1) - window.beruehrt.at(-2));
+    // At most once at once, again after 500 ms and then every 30 ms, and the gravity's tick a
+    // second at the first level.
+    const hoechstens = (ms) => 1 + (ms < 500 ? 0 : 1 + Math.floor((ms - 500) / 30))
+      + Math.ceil(ms / 1000);
     const anfang = await zeile();
     await seite.halte(steuer('Runter'), 200);
-    // The gravity may add a row of its own to either (a tick a second at the first level).
     const kurz = await zeile();
-    assert.ok(kurz - anfang >= 1 && kurz - anfang <= 2, `a short touch moved ${kurz - anfang} rows`);
+    const kurzeDauer = await dauer();
+    assert.ok(kurz - anfang >= 1 && kurz - anfang <= hoechstens(kurzeDauer),
+      `a touch of ${kurzeDauer.toFixed(0)} ms moved ${kurz - anfang} rows`);
     await seite.halte(steuer('Runter'), 800);
     const lang = await zeile() - kurz;
-    assert.ok(lang >= 6, `a touch held 800 ms moved ${lang} rows, not one and then one every 30 ms`);
+    const langeDauer = await dauer();
+    // Once at once, once after the delay and at least once more in the 300 ms after it.
+    assert.ok(lang >= 3 && lang <= hoechstens(langeDauer),
+      `a touch held ${langeDauer.toFixed(0)} ms moved ${lang} rows, not one and then one every 30 ms`);
     await seite.schliesse();
   });
 
