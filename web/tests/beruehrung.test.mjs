@@ -21,9 +21,6 @@ async function erwarte(seite, name, ms = 5000) {
     .catch(async () => assert.fail(`expected ${name}, the window shows ${await bildschirm(seite)}`));
 }
 
-const steine = (seite) => seite.werte(() => [...document.querySelectorAll('#fenster .feld img')]
-  .filter((b) => !b.hidden).map((b) => `${b.style.left},${b.style.top}`).join(' '));
-
 const naechstesBild = (seite) => seite.werte(() => new Promise((weiter) => {
   requestAnimationFrame(() => requestAnimationFrame(weiter));
 }));
@@ -109,13 +106,25 @@ describe('by touch', () => {
     await seite.tippe('#imgSpielstarten');
     await erwarte(seite, 'game');
 
-    for (const [name, was] of [['Links', 'moves'], ['Rechts', 'moves'], ['Drehen', 'turns'],
-      ['Runter', 'drops']]) {
-      const vorher = await steine(seite);
-      await seite.tippe(steuer(name));
+    // A tap may come back before the page has handled it: each effect is waited for. The moves
+    // are told by the piece's leftmost column, which the gravity leaves alone.
+    const links = () => Math.min(...[...document.querySelector('#fenster .feld').children]
+      .filter((b) => !b.hidden).map((b) => parseFloat(b.style.left)));
+    const bild = () => [...document.querySelectorAll('#fenster .feld img')].filter((b) => !b.hidden)
+      .map((b) => `${b.style.left},${b.style.top}`).join(' ');
+    for (const [name, was, messe, erwartet] of [['Links', 'moves', links, (x) => x - 25],
+      ['Rechts', 'moves', links, (x) => x + 25], ['Drehen', 'turns', bild, null],
+      ['Runter', 'drops', bild, null]]) {
       // An O's turn moves none of its squares.
-      if (name !== 'Drehen' || !await istEinO(seite)) {
-        assert.notEqual(await steine(seite), vorher, `${name} ${was} the piece`);
+      const pruefen = name !== 'Drehen' || !await istEinO(seite);
+      const vorher = await seite.werte(messe);
+      await seite.tippe(steuer(name));
+      if (pruefen) {
+        const soll = erwartet ? erwartet(vorher) : null;
+        await seite.warte(([quelle, alt, neu]) => {
+          const jetzt = (0, eval)(`(${quelle})`)();
+          return neu === null ? jetzt !== alt : jetzt === neu;
+        }, [String(messe), vorher, soll]).catch(() => assert.fail(`${name} ${was} the piece`));
       }
     }
 
