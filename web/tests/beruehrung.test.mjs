@@ -135,11 +135,11 @@ describe('by touch', () => {
     await erwarte(seite, 'game');
 
     await seite.tippe(steuer('Hilfe'));
-    assert.equal(await seite.sichtbar('#pnlHilfe'), true, 'Hilfe opens the help');
     await erwarte(seite, 'pause');
+    assert.equal(await seite.sichtbar('#pnlHilfe'), true, 'Hilfe opens the help');
     await seite.tippe(steuer('Hilfe'));
-    assert.equal(await seite.sichtbar('#pnlHilfe'), false, 'Hilfe closes it');
     await erwarte(seite, 'game');
+    assert.equal(await seite.sichtbar('#pnlHilfe'), false, 'Hilfe closes it');
 
     // Runter held until the well is full.
     for (let i = 0; i < 20 && await bildschirm(seite) === 'game'; ++i) {

@@ -44,16 +44,31 @@ class ChromiumSeite extends Seite {
 
   async tippe(selektor) {
     const [x, y] = await this.mitte(selektor);
-    await this.page.touchscreen.tap(x, y);
+    await this.bisLosgelassen(() => this.page.touchscreen.tap(x, y));
   }
 
   async halte(selektor, ms) {
     const [x, y] = await this.mitte(selektor);
     const cdp = await this.kontext.newCDPSession(this.page);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
-    await pause(ms);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await this.bisLosgelassen(async () => {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await pause(ms);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    });
     await cdp.detach();
+  }
+
+  // Chromium answers a touch once it has passed it on, and without a listener that may cancel
+  // it, before the page has handled it: the touch counts as given once the page has handled
+  // its pointerup.
+  async bisLosgelassen(beruehre) {
+    await this.page.evaluate(() => {
+      window.falbrikLosgelassen = new Promise((fertig) => {
+        addEventListener('pointerup', () => setTimeout(fertig), { capture: true, once: true });
+      });
+    });
+    await beruehre();
+    await this.page.evaluate(() => window.falbrikLosgelassen);
   }
 
   maus(x, y, art = 'bewege') {
