@@ -53,8 +53,7 @@ void TdieGUI::richteZugangEin() {
         bild->setAccessibleName(QString::fromUtf8(knopf.name));
     }
     for (const auto& [bauteil, wort] : fensterplan::zaehlerWorte) {
-        // Every label of the window is a Beschriftung.
-        auto* zaehler = static_cast<Beschriftung*>(findChild<QLabel*>(QLatin1String(bauteil.name)));
+        auto* zaehler = findChild<Beschriftung*>(QLatin1String(bauteil.name));
         if (!zaehler) {
             throw std::logic_error(std::string("no label named ") + bauteil.name);
         }
